@@ -1,0 +1,116 @@
+#ifndef KDEVICE_H
+#define KDEVICE_H
+
+#include "kcommon_global.h"
+#include "kversion.h"
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QByteArray>
+
+class QIODevice;
+class QProgressBar;
+class QPropertyAnimation;
+class QTabBar;
+class QWidget;
+class KProto;
+class KConfigNode;
+
+// One configurable device model with its page. The program keeps one object
+// per model for its whole run and drives every device action through the
+// virtual operations below; plug-ins implement them. Their order and the
+// field order are part of the plug-in contract.
+class KCOMMON_EXPORT KDevice : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KDevice(int type_id);
+    ~KDevice() override;
+
+    virtual QString model_name() = 0;
+    virtual QString display_name() = 0;
+    virtual QString model_description() = 0;
+    virtual QString model_picture() = 0;
+    virtual QStringList firmware_filters();
+    virtual QStringList config_filters();
+    virtual bool can_save_config();
+    virtual bool can_open_config();
+    virtual bool can_reset_defaults();
+    virtual bool has_advanced();
+    virtual bool can_compare_file();
+    virtual bool can_compare_device();
+    virtual bool can_write_device();
+    virtual bool can_read_device();
+    virtual bool can_upgrade();
+    virtual bool can_set_serial();
+    virtual bool can_write_dump();
+    virtual bool can_read_dump();
+    virtual int tools_tab_index();
+    virtual bool value_from_widget(QWidget *editor, int param_index, float *value);
+    virtual bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare);
+    virtual void set_progress_bar(QProgressBar *bar);
+    virtual void version_changed(const KVersion &version, bool bootloader);
+    virtual void serial_changed(const quint32 &serial);
+    virtual bool is_type(qint8 type_id);
+    virtual bool reset_defaults(bool) = 0;
+    virtual void toggle_advanced();
+    virtual bool read_cfg_from_device(KProto *proto) = 0;
+    virtual bool write_eeprom(KProto *proto) = 0;
+    // True when the file was taken into the page.
+    virtual bool load_config(const QByteArray &text) = 0;
+    virtual bool save_config(QByteArray &out) = 0;
+    virtual bool compare_file(QIODevice *file) = 0;
+    virtual bool compare_to_device(KProto *proto) = 0;
+    virtual void end_compare(bool comparing) = 0;
+    virtual bool upgrade(KProto *proto, QByteArray &file) = 0;
+    virtual bool set_serial_number(KProto *proto, const char *digits);
+
+    int add_tab(const QString &text);
+    KVersion version(bool bootloader) const;
+    void set_animation(QPropertyAnimation *animation);
+    void set_version(const KVersion &version, bool bootloader);
+    void set_serial(const quint32 &serial);
+
+    void show_progress_text(const QString &text);
+    void set_progress(int value);
+    void set_progress_max(int maximum);
+    void step_progress(int delta);
+    void run_progress_animation();
+
+    static QString device_section(bool compact);
+    bool check_file_type(KConfigNode *root);
+    void report_error(QString &text, const QString &title = QString());
+    static QString wrong_type_text();
+    void report_upgrade_result(bool ok);
+    static QStringList default_config_filters();
+
+    // The common firmware upload: container check, image choice by firmware
+    // kind, chunked packets.
+    bool upgrade_firmware(KProto *proto, const QByteArray &file, quint16 chunk,
+                          bool length_byte, bool skip_blank);
+    // Deciphers the firmware file in place, then runs upgrade_firmware. Defined
+    // by the plug-in framework, which holds each plug-in's firmware key.
+    bool upgrade_enciphered_firmware(KProto *proto, QByteArray &file, quint16 chunk,
+                                     bool length_byte, bool skip_blank);
+
+    // Reads an unsigned decimal number as the serial-number command does:
+    // leading blanks skipped, digits up to the first other character, no
+    // digit gives 0, anything above 4294967295 gives 4294967295.
+    static quint32 parse_serial_digits(const char *digits);
+
+    QProgressBar *progress_bar = nullptr;
+    QPropertyAnimation *animation = nullptr;
+    QPointer<QWidget> page;
+    quint32 serial = 0;
+    KVersion fw_version;
+    KVersion bl_version;
+    QString device_title;
+    int type_id;
+    QPointer<QTabBar> tab_bar;
+
+signals:
+    void modified();
+};
+
+#endif // KDEVICE_H
