@@ -90,9 +90,10 @@ public:
     bool upgrade_firmware(KProto *proto, const QByteArray &file, quint16 chunk,
                           bool length_byte, bool skip_blank);
     // Deciphers the firmware file in place, then runs upgrade_firmware. Defined
-    // by the plug-in framework, which holds each plug-in's firmware key.
-    bool upgrade_enciphered_firmware(KProto *proto, QByteArray &file, quint16 chunk,
-                                     bool length_byte, bool skip_blank);
+    // by the plug-in framework, which holds each plug-in's firmware key; hidden,
+    // so every plug-in calls its own copy and never deciphers under another's key.
+    Q_DECL_HIDDEN bool upgrade_enciphered_firmware(KProto *proto, QByteArray &file, quint16 chunk,
+                                                   bool length_byte, bool skip_blank);
 
     // Reads an unsigned decimal number as the serial-number command does:
     // leading blanks skipped, digits up to the first other character, no
