@@ -1,0 +1,27 @@
+#ifndef KSVGWIDGET_H
+#define KSVGWIDGET_H
+
+#include <QByteArray>
+#include <QString>
+#include <QSvgWidget>
+
+// A device picture that keeps its aspect ratio when a layout asks for a
+// height for a width, and can show English labels in place of the Russian
+// ones drawn into the pictures.
+class KSvgWidget : public QSvgWidget
+{
+    Q_OBJECT
+public:
+    explicit KSvgWidget(QWidget *parent = nullptr);
+
+    int heightForWidth(int width) const override;
+    int widthForHeight(int height) const;
+    void update_aspect();
+    void load_svg(const QByteArray &svg, bool translate);
+    void load_svg_file(const QString &path, bool translate);
+    static void replace_all(QByteArray &bytes, const QByteArray &what, const char *by);
+
+    double aspect = -1; // height / width of the picture; -1 while unknown
+};
+
+#endif // KSVGWIDGET_H

@@ -1,0 +1,165 @@
+#include "ksvgwidget.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray picture(const QByteArray &first, const QByteArray &second,
+                   const QByteArray &width = "200", const QByteArray &height = "100")
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\""
+        + height + "\">"
+          "<rect x=\"0\" y=\"0\" width=\"200\" height=\"100\" fill=\"white\"/>"
+          "<text x=\"10\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"24\">" + first + "</text>"
+          "<text x=\"10\" y=\"80\" font-family=\"DejaVu Sans\" font-size=\"24\">" + second + "</text>"
+          "</svg>";
+}
+
+QImage render(QSvgRenderer *renderer)
+{
+    QImage image(200, 100, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer->render(&painter);
+    return image;
+}
+
+QImage render(const QByteArray &svg)
+{
+    QSvgRenderer renderer(svg);
+    return render(&renderer);
+}
+
+} // namespace
+
+class tst_ksvgwidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void translated_picture_shows_english_labels();
+    void untranslated_picture_is_unchanged();
+    void label_table_data();
+    void label_table();
+    void replacement_is_not_replaced_again();
+    void aspect_follows_picture_data();
+    void aspect_follows_picture();
+    void file_loading();
+};
+
+void tst_ksvgwidget::translated_picture_shows_english_labels()
+{
+    KSvgWidget widget;
+    widget.load_svg(picture("Канал 1", "Канал 2"), true);
+    const QImage shown = render(widget.renderer());
+    QCOMPARE(shown, render(picture("Channel 1", "Channel 2")));
+    QVERIFY(shown != render(picture("Канал 1", "Канал 2")));
+}
+
+void tst_ksvgwidget::untranslated_picture_is_unchanged()
+{
+    KSvgWidget widget;
+    widget.load_svg(picture("Канал 1", "Канал 2"), false);
+    const QImage shown = render(widget.renderer());
+    QCOMPARE(shown, render(picture("Канал 1", "Канал 2")));
+    QVERIFY(shown != render(picture("Channel 1", "Channel 2")));
+}
+
+void tst_ksvgwidget::label_table_data()
+{
+    QTest::addColumn<QByteArray>("russian");
+    QTest::addColumn<QByteArray>("english");
+    QTest::newRow("current") << QByteArray("4..20 мА") << QByteArray("4..20 mA");
+    QTest::newRow("dsp") << QByteArray("ЦОС") << QByteArray("DSP");
+    QTest::newRow("cold junction") << QByteArray("ТК") << QByteArray("CJ");
+    QTest::newRow("port") << QByteArray("Порт 2") << QByteArray("Port 2");
+    QTest::newRow("fibre line") << QByteArray("ВОЛС") << QByteArray("FOCL");
+    // "ТК" goes before "Канал", so a run of both loses the channel word.
+    QTest::newRow("order") << QByteArray("ТКанал") << QByteArray("CJанал");
+    QTest::newRow("other text") << QByteArray("Выход") << QByteArray("Выход");
+}
+
+void tst_ksvgwidget::label_table()
+{
+    QFETCH(QByteArray, russian);
+    QFETCH(QByteArray, english);
+    KSvgWidget widget;
+    widget.load_svg(picture(russian, "x"), true);
+    QCOMPARE(render(widget.renderer()), render(picture(english, "x")));
+}
+
+void tst_ksvgwidget::replacement_is_not_replaced_again()
+{
+    QByteArray bytes("a-a");
+    KSvgWidget::replace_all(bytes, "a", "aa");
+    QCOMPARE(bytes, QByteArray("aa-aa"));
+
+    bytes = "Канал Канал";
+    KSvgWidget::replace_all(bytes, "Канал", "Channel");
+    QCOMPARE(bytes, QByteArray("Channel Channel"));
+}
+
+void tst_ksvgwidget::aspect_follows_picture_data()
+{
+    QTest::addColumn<QByteArray>("width");
+    QTest::addColumn<QByteArray>("height");
+    QTest::addColumn<int>("asked_width");
+    QTest::addColumn<int>("expected_height");
+    QTest::addColumn<int>("asked_height");
+    QTest::addColumn<int>("expected_width");
+    QTest::newRow("wide") << QByteArray("200") << QByteArray("100") << 301 << 150 << 75 << 150;
+    QTest::newRow("tall") << QByteArray("100") << QByteArray("300") << 7 << 21 << 301 << 100;
+    // Sizes below one pixel give a size hint with a zero side.
+    QTest::newRow("zero height") << QByteArray("200") << QByteArray("0.3") << 100 << -1 << 100 << -1;
+    QTest::newRow("zero width") << QByteArray("0.3") << QByteArray("100") << 100 << -1 << 100 << -1;
+}
+
+void tst_ksvgwidget::aspect_follows_picture()
+{
+    QFETCH(QByteArray, width);
+    QFETCH(QByteArray, height);
+    QFETCH(int, asked_width);
+    QFETCH(int, expected_height);
+    QFETCH(int, asked_height);
+    QFETCH(int, expected_width);
+
+    KSvgWidget widget;
+    QCOMPARE(widget.heightForWidth(asked_width), -1);
+    QCOMPARE(widget.widthForHeight(asked_width), -1);
+
+    widget.load_svg(picture("a", "b", width, height), false);
+    QCOMPARE(widget.heightForWidth(asked_width), expected_height);
+    QCOMPARE(widget.widthForHeight(asked_height), expected_width);
+}
+
+void tst_ksvgwidget::file_loading()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("modes.svg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(picture("Канал 1", "ЦОС"));
+    file.close();
+
+    KSvgWidget widget;
+    widget.load_svg_file(path, true);
+    const QImage shown = render(widget.renderer());
+    QCOMPARE(shown, render(picture("Channel 1", "DSP")));
+    QCOMPARE(widget.heightForWidth(301), 150);
+
+    // A path that does not open leaves the picture and its aspect as they were.
+    widget.load_svg_file(dir.filePath("missing.svg"), true);
+    QCOMPARE(render(widget.renderer()), shown);
+    QCOMPARE(widget.aspect, 0.5);
+    widget.load_svg_file(":/no/such/resource", false);
+    QCOMPARE(render(widget.renderer()), shown);
+    QCOMPARE(widget.aspect, 0.5);
+}
+
+QTEST_MAIN(tst_ksvgwidget)
+#include "tst_ksvgwidget.moc"
