@@ -66,6 +66,10 @@ void KBitWidget::set_bit_value(int i, bool value)
 
 bool KBitWidget::toggleBit(int i)
 {
+    // A bit array does not check the index in a release build: a wrong one
+    // would write past the bits.
+    if (i < 0 || i >= bits.size())
+        return false;
     const bool old = bits.toggleBit(i);
     refresh_bit(i);
     return old;
@@ -80,6 +84,8 @@ void KBitWidget::set_bit_text(int i, const QString &text)
 
 void KBitWidget::set_bit_shown(int i, bool shown)
 {
+    if (i < 0)
+        return;
     // After the field grew the mask may be shorter than the bits; the bits
     // without a flag count as shown, so the gap is filled with true.
     if (i >= shown_mask.size()) {

@@ -211,6 +211,8 @@ void tst_KBitWidget::outsideBitsChangeNothing_data()
     QTest::newRow("clearBit -1") << "clearBit" << -1;
     QTest::newRow("set_bit_text 8") << "set_bit_text" << 8;
     QTest::newRow("set_bit_text -1") << "set_bit_text" << -1;
+    QTest::newRow("toggleBit 8") << "toggleBit" << 8;
+    QTest::newRow("toggleBit -1") << "toggleBit" << -1;
 }
 
 void tst_KBitWidget::outsideBitsChangeNothing()
@@ -256,6 +258,17 @@ void tst_KBitWidget::hiddenBitKeepsValue()
     QVERIFY(!box(*w, 3)->isChecked());
     w->set_bit_shown(3, true);
     QVERIFY(!box(*w, 3)->isHidden());
+
+    // Bits added later have no flag in the mask yet and count as shown; the
+    // flags of the old bits stay.
+    w->set_bit_shown(7, false);
+    w->resize(10);
+    QVERIFY(box(*w, 7)->isHidden());
+    QVERIFY(!box(*w, 8)->isHidden());
+    QVERIFY(!box(*w, 9)->isHidden());
+    w->set_bit_shown(9, false);
+    QVERIFY(!box(*w, 8)->isHidden());
+    QVERIFY(box(*w, 9)->isHidden());
 }
 
 void tst_KBitWidget::resizeKeepsGridInStep_data()
