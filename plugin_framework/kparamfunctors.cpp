@@ -1,0 +1,228 @@
+#include "kparamfunctors.h"
+
+#include "kcfgdevice.h"
+#include "kconfignode.h"
+#include "kparamdesc.h"
+#include "kparamwidgets.h"
+#include "kwidgettreeitem.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QVariant>
+
+wte_t wte;
+etw_t etw;
+ctw_t ctw;
+wtc_t wtc;
+ecw_t ecw;
+ccw_t ccw;
+
+namespace {
+
+// The row's bytes in the image; fewer when the image ends earlier.
+QByteArray row_bytes(const QByteArray &image, const KParamDesc &row)
+{
+    if (row.address >= image.size())
+        return QByteArray();
+    return image.mid(row.address, row.size());
+}
+
+// The row's section in a parsed file: compact form first, then spaced.
+KConfigNode *find_section(KConfigNode *root, const KParamDesc &row)
+{
+    if (!root)
+        return nullptr;
+    KConfigNode *section = root->find_by_name(row.section_header(true));
+    if (!section)
+        section = root->find_by_name(row.section_header(false));
+    return section;
+}
+
+// The row's key below its section; a row without a key has none.
+KConfigNode *find_key(KConfigNode *section, const KParamDesc &row)
+{
+    if (!section || row.name.isEmpty())
+        return nullptr;
+    return section->find_by_name(row.name);
+}
+
+// Reads the editor, then lets the page convert; false: nothing to store.
+bool value_from_page(KWidgetTreeItem *item, KCfgDevice *device, int index, float *value)
+{
+    *value = 0;
+    const bool read = widget_value(item->editor, value);
+    if (device)
+        return device->value_from_widget(item->editor, index, value);
+    return read;
+}
+
+} // namespace
+
+int KParamFunctor::param_of(KWidgetTreeItem *item) const
+{
+    if (!item)
+        return -1;
+    const int index = item->param_index;
+    if (index < 0 || index >= param_count)
+        return -1;
+    if (all_params || param_table[index].has_address())
+        return index;
+    return -1;
+}
+
+const KParamDesc &KParamFunctor::row(int index)
+{
+    return param_table[index];
+}
+
+int wte_t::action(KWidgetTreeItem *item)
+{
+    const int index = param_of(item);
+    auto image = static_cast<QByteArray *>(data);
+    if (index < 0 || !image)
+        return -1;
+    float value;
+    if (!value_from_page(item, device, index, &value))
+        return -1;
+
+    const KParamDesc &r = row(index);
+    QByteArray bytes = row_bytes(*image, r);
+    if (r.encode(value, bytes)) {
+        const int end = r.address + r.size();
+        if (image->size() < end) {
+            if (image->size() < r.address)
+                image->append(QByteArray(r.address - image->size(), char(0x20)));
+            image->resize(end);
+        }
+        image->replace(r.address, r.size(), bytes);
+    }
+    // A refused value keeps the bytes that were there (normally the 0xFF of a
+    // fresh image); the row still counts as handled.
+    return index;
+}
+
+int etw_t::action(KWidgetTreeItem *item)
+{
+    const int index = param_of(item);
+    auto image = static_cast<const QByteArray *>(data);
+    if (index < 0 || !image)
+        return -1;
+    float value = 0;
+    if (!row(index).decode(row_bytes(*image, row(index)), &value))
+        return -1;
+    if (device && !device->value_to_widget(item->editor, index, &value, false))
+        return -1;
+    if (!item->editor)
+        return index;
+    return set_widget_value(item->editor, value, false) ? index : -1;
+}
+
+int ctw_t::action(KWidgetTreeItem *item)
+{
+    const int index = param_of(item);
+    auto root = static_cast<KConfigNode *>(data);
+    if (index < 0 || !root)
+        return -1;
+    const KParamDesc &r = row(index);
+    KConfigNode *section = find_section(root, r);
+    if (!section)
+        return -1;
+
+    KConfigNode *key = find_key(section, r);
+    if (!key) {
+        // A file without the key gives the row its default, without the hook.
+        if (item->editor)
+            set_widget_value(item->editor,
+                             float(double(r.default_value) / double(r.scale) - double(r.offset)),
+                             false);
+        return -1;
+    }
+    bool ok = false;
+    const double number = key->value.toString().toDouble(&ok);
+    if (!ok)
+        return -1;
+    float value = float(number / double(r.scale) - double(r.offset));
+    if (device && !device->value_to_widget(item->editor, index, &value, false))
+        return -1;
+    if (!item->editor)
+        return index;
+    return set_widget_value(item->editor, value, false) ? index : -1;
+}
+
+int wtc_t::action(KWidgetTreeItem *item)
+{
+    const int index = param_of(item);
+    auto root = static_cast<KConfigNode *>(data);
+    if (index < 0 || !root)
+        return -1;
+    float value;
+    if (!value_from_page(item, device, index, &value))
+        return -1;
+    const KParamDesc &r = row(index);
+    if (r.name.isEmpty())
+        return -1;
+
+    auto key = new KConfigNode;
+    key->name = r.name;
+    key->value = QVariant(float((double(value) + double(r.offset)) * double(r.scale)));
+
+    const QString header = r.section_header(true);
+    KConfigNode *section = root->find_by_name(header);
+    if (!section) {
+        section = new KConfigNode;
+        section->name = header;
+        root->children.push_back(section);
+    }
+    section->children.push_back(key);
+    return index;
+}
+
+int ecw_t::action(KWidgetTreeItem *item)
+{
+    auto image = static_cast<const QByteArray *>(data);
+    if (!item || !item->compare_widget || !item->editor || !image)
+        return -1;
+    const int index = param_of(item);
+    if (index < 0)
+        return -1;
+    const KParamDesc &r = row(index);
+    float value = 0;
+    if (!r.decode(row_bytes(*image, r), &value)) {
+        qDebug() << "[ecw_t::action]" << "unable to convert eeprom value. " << "pi: " << index
+                 << ", " << "addr: " << r.address << ", " << "size: " << r.size();
+        return -1;
+    }
+    if (device)
+        device->value_to_widget(item->editor, index, &value, true);
+    show_compare_value(item->editor, item->compare_widget, value);
+    return index;
+}
+
+int ccw_t::action(KWidgetTreeItem *item)
+{
+    auto root = static_cast<KConfigNode *>(data);
+    if (!item || !item->compare_widget || !item->editor || !root)
+        return -1;
+    const int index = param_of(item);
+    if (index < 0)
+        return -1;
+    const KParamDesc &r = row(index);
+    KConfigNode *section = find_section(root, r);
+    if (!section) {
+        qDebug() << "[ccw_t::action]" << "illegal config section";
+        return -1;
+    }
+    KConfigNode *key = find_key(section, r);
+    if (!key) {
+        if (!r.name.isEmpty())
+            qDebug() << "[ccw_t::action]" << "illegal config parameter name:" << r.name;
+        return -1;
+    }
+    // A value that is no number compares as 0.
+    const double number = key->value.toString().toDouble();
+    float value = float(number / double(r.scale) - double(r.offset));
+    if (device)
+        device->value_to_widget(item->editor, index, &value, true);
+    show_compare_value(item->editor, item->compare_widget, value);
+    return index;
+}
