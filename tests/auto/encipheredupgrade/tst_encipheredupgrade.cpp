@@ -1,86 +1,15 @@
-#include "kdevice.h"
-#include "kproto.h"
+#include "memoryproto.h"
+#include "messageboxanswerer.h"
+#include "stubdevice.h"
 #include "testcipher.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <QProgressBar>
-#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
 namespace {
 
 const int page_type = 70;
-
-class Page : public KDevice
-{
-public:
-    Page() : KDevice(page_type) {}
-    QString model_name() override { return QStringLiteral("Page"); }
-    QString display_name() override { return QStringLiteral("Page"); }
-    QString model_description() override { return QString(); }
-    QString model_picture() override { return QString(); }
-    bool reset_defaults(bool) override { return false; }
-    bool read_cfg_from_device(KProto *) override { return false; }
-    bool write_eeprom(KProto *) override { return false; }
-    bool load_config(const QByteArray &) override { return false; }
-    bool save_config(QByteArray &) override { return false; }
-    bool compare_file(QIODevice *) override { return false; }
-    bool compare_to_device(KProto *) override { return false; }
-    void end_compare(bool) override {}
-    bool upgrade(KProto *, QByteArray &) override { return false; }
-};
-
-// An endpoint that keeps every firmware packet it is given.
-class Recorder : public KProto
-{
-public:
-    bool write_cfg_block(quint16, const QByteArray &) override { return false; }
-    bool write_cfg_data(quint16, quint8) override { return false; }
-    bool read_cfg_block(quint16, QByteArray *) override { return false; }
-    bool read_cfg_data(quint16, quint8 *) override { return false; }
-    bool write_firmware(const QByteArray &packet) override
-    {
-        if (packets.size() == refuse_at)
-            return false;
-        packets.append(packet);
-        return true;
-    }
-    bool read_id(int *) override { return false; }
-    bool read_dev_string(QString *) override { return false; }
-    bool read_fw_version(KVersion *) override { return false; }
-    bool read_bl_version(KVersion *) override { return false; }
-    int read_fw_kind() override
-    {
-        ++kind_queries;
-        return kind;
-    }
-    bool read_mfg_number(quint32 *) override { return false; }
-
-    QList<QByteArray> packets;
-    int kind = 0;
-    int kind_queries = 0;
-    int refuse_at = -1;
-};
-
-// Answers every message box that opens and keeps its title and text.
-class BoxAnswerer : public QObject
-{
-public:
-    BoxAnswerer()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                boxes.append(box->windowTitle() + QLatin1String(": ") + box->text());
-                box->done(QMessageBox::Ok);
-            }
-        });
-        timer.start(5);
-    }
-    QStringList boxes;
-    QTimer timer;
-};
 
 QByteArray pattern(int size, int seed)
 {
@@ -133,18 +62,24 @@ private slots:
     void no_key_sends_nothing();
 
 private:
-    void run(Page &page, Recorder &proto, QByteArray &file, quint16 chunk, bool length_byte,
-             bool skip_blank, bool *ok, QStringList *boxes);
+    bool run(MemoryProto &proto, QByteArray &file, quint16 chunk, bool length_byte,
+             bool skip_blank, QStringList *boxes);
     QProgressBar bar;
 };
 
-void tst_encipheredupgrade::run(Page &page, Recorder &proto, QByteArray &file, quint16 chunk,
-                                bool length_byte, bool skip_blank, bool *ok, QStringList *boxes)
+// Runs the upgrade on a fresh page and returns its result; boxes gets
+// "title: text" of every message box shown.
+bool tst_encipheredupgrade::run(MemoryProto &proto, QByteArray &file, quint16 chunk,
+                                bool length_byte, bool skip_blank, QStringList *boxes)
 {
-    BoxAnswerer answerer;
+    MessageBoxAnswerer answerer;
+    StubDevice page(page_type);
     page.set_progress_bar(&bar);
-    *ok = page.upgrade_enciphered_firmware(&proto, file, chunk, length_byte, skip_blank);
-    *boxes = answerer.boxes;
+    const bool ok = page.upgrade_enciphered_firmware(&proto, file, chunk, length_byte, skip_blank);
+    boxes->clear();
+    for (const MessageBoxAnswerer::Box &box : answerer.boxes)
+        *boxes << box.title + QLatin1String(": ") + box.text;
+    return ok;
 }
 
 void tst_encipheredupgrade::refusals_data()
@@ -185,17 +120,15 @@ void tst_encipheredupgrade::refusals()
     QFETCH(int, device_kind);
     QFETCH(QString, message);
 
-    Page page;
-    Recorder proto;
-    proto.kind = device_kind;
+    MemoryProto proto;
+    proto.fw_kind = device_kind;
     QByteArray file = encipher(plain, key_hex.constData());
-    bool ok = true;
     QStringList boxes;
-    run(page, proto, file, 1024, false, false, &ok, &boxes);
+    const bool ok = run(proto, file, 1024, false, false, &boxes);
 
     QVERIFY(!ok);
     QCOMPARE(boxes, QStringList() << message);
-    QVERIFY(proto.packets.isEmpty());
+    QVERIFY(proto.firmware_packets.isEmpty());
 }
 
 void tst_encipheredupgrade::single_image_in_callers_chunks()
@@ -208,23 +141,21 @@ void tst_encipheredupgrade::single_image_in_callers_chunks()
     QByteArray file = encipher(plain);
     QVERIFY(file.mid(2) != image);
 
-    Page page;
-    Recorder proto;
-    bool ok = false;
+    MemoryProto proto;
     QStringList boxes;
-    run(page, proto, file, 1024, false, false, &ok, &boxes);
+    const bool ok = run(proto, file, 1024, false, false, &boxes);
 
     QVERIFY(ok);
     QVERIFY(boxes.isEmpty());
     QCOMPARE(bar.format(), QString("Firmware upgraded successfully"));
     QCOMPARE(bar.maximum(), image.size());
-    QCOMPARE(proto.packets.size(), 3);
+    QCOMPARE(proto.firmware_packets.size(), 3);
     QByteArray sent;
-    for (int i = 0; i < proto.packets.size(); ++i) {
-        QCOMPARE(packet_position(proto.packets[i]), quint32(i * 1024));
-        sent += proto.packets[i].mid(4);
+    for (int i = 0; i < proto.firmware_packets.size(); ++i) {
+        QCOMPARE(packet_position(proto.firmware_packets[i]), quint32(i * 1024));
+        sent += proto.firmware_packets[i].mid(4);
     }
-    QCOMPARE(proto.packets.last().size(), 4 + 3006 - 2048);
+    QCOMPARE(proto.firmware_packets.last().size(), 4 + 3006 - 2048);
     QCOMPARE(sent, image);
     // The caller's array now holds the deciphered file.
     QCOMPARE(file, plain);
@@ -243,23 +174,21 @@ void tst_encipheredupgrade::image_of_the_devices_kind_with_length_byte_and_blank
     plain = pad_to_blocks(plain);
     QByteArray file = encipher(plain);
 
-    Page page;
-    Recorder proto;
-    proto.kind = 0x102; // only the low byte names the kind
-    bool ok = false;
+    MemoryProto proto;
+    proto.fw_kind = 0x102; // only the low byte names the kind
     QStringList boxes;
-    run(page, proto, file, 60, true, true, &ok, &boxes);
+    const bool ok = run(proto, file, 60, true, true, &boxes);
 
     QVERIFY(ok);
     QVERIFY(boxes.isEmpty());
-    QCOMPARE(proto.kind_queries, 1);
-    QCOMPARE(proto.packets.size(), 2);
-    QCOMPARE(packet_position(proto.packets[0]), 0u);
-    QCOMPARE(quint8(proto.packets[0].at(4)), quint8(60));
-    QCOMPARE(proto.packets[0].mid(5), image.left(60));
-    QCOMPARE(packet_position(proto.packets[1]), 120u);
-    QCOMPARE(quint8(proto.packets[1].at(4)), quint8(20));
-    QCOMPARE(proto.packets[1].mid(5), image.mid(120));
+    QCOMPARE(proto.count(MemoryProto::ReadFwKind), 1);
+    QCOMPARE(proto.firmware_packets.size(), 2);
+    QCOMPARE(packet_position(proto.firmware_packets[0]), 0u);
+    QCOMPARE(quint8(proto.firmware_packets[0].at(4)), quint8(60));
+    QCOMPARE(proto.firmware_packets[0].mid(5), image.left(60));
+    QCOMPARE(packet_position(proto.firmware_packets[1]), 120u);
+    QCOMPARE(quint8(proto.firmware_packets[1].at(4)), quint8(20));
+    QCOMPARE(proto.firmware_packets[1].mid(5), image.mid(120));
 }
 
 void tst_encipheredupgrade::refused_packet_stops_upload()
@@ -268,16 +197,14 @@ void tst_encipheredupgrade::refused_packet_stops_upload()
     QSKIP("built without a firmware key");
 #endif
     QByteArray file = encipher(QByteArray("\x10") + char(page_type) + pattern(3006, 9));
-    Page page;
-    Recorder proto;
-    proto.refuse_at = 1;
-    bool ok = true;
+    MemoryProto proto;
+    proto.fail(MemoryProto::WriteFirmware, 1);
     QStringList boxes;
-    run(page, proto, file, 1024, false, false, &ok, &boxes);
+    const bool ok = run(proto, file, 1024, false, false, &boxes);
 
     QVERIFY(!ok);
     QCOMPARE(boxes, QStringList() << "Error: Firmware upgrade failed!");
-    QCOMPARE(proto.packets.size(), 1);
+    QCOMPARE(proto.firmware_packets.size(), 1);
 }
 
 void tst_encipheredupgrade::no_key_sends_nothing()
@@ -288,19 +215,17 @@ void tst_encipheredupgrade::no_key_sends_nothing()
     const QByteArray plain = QByteArray("\x10") + char(page_type) + pattern(3006, 10);
     const QByteArray enciphered = encipher(plain);
     QByteArray file = enciphered;
-    Page page;
-    Recorder proto;
-    bool ok = true;
+    MemoryProto proto;
     QStringList boxes;
     QTest::ignoreMessage(QtDebugMsg,
                          "[KDevice::upgrade_enciphered_firmware] no firmware key in this build");
-    run(page, proto, file, 1024, false, false, &ok, &boxes);
+    const bool ok = run(proto, file, 1024, false, false, &boxes);
 
     QVERIFY(!ok);
     QCOMPARE(boxes, QStringList() << "Error: Firmware upgrade failed!");
     QCOMPARE(bar.format(), QString("Firmware upgrade failed!"));
-    QVERIFY(proto.packets.isEmpty());
-    QCOMPARE(proto.kind_queries, 0);
+    QVERIFY(proto.firmware_packets.isEmpty());
+    QVERIFY(proto.calls.isEmpty());
     QCOMPARE(file, enciphered);
 #endif
 }
