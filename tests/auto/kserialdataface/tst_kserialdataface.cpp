@@ -41,6 +41,14 @@ struct Page
     QWidget *find(const QString &name) { return widget->findChild<QWidget *>(name); }
 };
 
+// A device page carries the face as its second base, as the Modbus pages do.
+class SerialPage : public QObject, public KSerialDataFace
+{
+    Q_OBJECT
+public:
+    SerialPage() : KSerialDataFace(0) {}
+};
+
 } // namespace
 
 class tst_kserialdataface : public QObject
@@ -62,6 +70,7 @@ private slots:
     void titles_and_translation_contexts();
     void serial_items_join_the_tree();
     void items_follow_the_form_of_their_own_face();
+    void cast_by_name_reaches_the_face();
 };
 
 // Stored codes are the combo indexes, so the item order is part of the
@@ -355,6 +364,16 @@ void tst_kserialdataface::items_follow_the_form_of_their_own_face()
     QCOMPARE(root.children.size(), 1);
     QCOMPARE(root.children.first()->editor, second.form().mb_address_spin);
     QVERIFY(root.children.first()->editor != first.form().mb_address_spin);
+}
+
+// The program finds the serial part of a page it only knows as a QObject.
+void tst_kserialdataface::cast_by_name_reaches_the_face()
+{
+    SerialPage page;
+    QObject *object = &page;
+    void *face = object->qt_metacast("KSerialDataFace");
+    QCOMPARE(face, static_cast<void *>(static_cast<KSerialDataFace *>(&page)));
+    QCOMPARE(static_cast<KSerialDataFace *>(face)->title, QString("Communication"));
 }
 
 QTEST_MAIN(tst_kserialdataface)
