@@ -1,0 +1,179 @@
+#ifndef CORE_H
+#define CORE_H
+
+#include "kversion.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QRect>
+#include <QSettings>
+#include <functional>
+
+class QTimer;
+class KDevice;
+class KProto;
+class KUsbHid;
+class KSerial;
+class KSerialMonitor;
+class KPelmory;
+class KTarvo;
+class KMultidevManager;
+class KAbstractDeviceTile;
+class KConnDevInfoTile;
+class KCoreStateInterface;
+class KCoreStateShowcase;
+class KCoreStateConfN;
+class KCoreStateConfC;
+class KDeviceInterface;
+class tile_adjuster;
+
+namespace Ui {
+class core;
+}
+
+// The main window. It owns the communication objects (transports, monitors,
+// endpoints), the window states and the settings, and forwards every event to
+// the state in force. The window states and the catalogue code reach the
+// members below directly; they are the window's working data.
+class core : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Codes of find_model_device and find_model_tile.
+    enum MatchResult { MatchByType = 0, MatchByName = 1, MatchNone = 2, MatchAmbiguous = 3 };
+
+    explicit core(const QRect &start, QWidget *parent = nullptr);
+    ~core() override;
+
+    // --- settings (zvrcfg.ini, group "ZVR_Config") ---
+    bool set_read_from_connected(bool value);
+    bool set_min_size(bool value);
+    bool set_english(bool value);
+    void report_settings_error();
+    // Renames translations/ru to ru_ (english) or back, in the program folder.
+    static void switch_translations(bool english);
+    // The USB ids of the supported device; false when either setting is
+    // missing or not a hexadecimal number.
+    bool usb_ids(quint16 *vendor_id, quint16 *product_id);
+
+    // --- busy indication ---
+    // start_progress begins a device or file operation: bar shown, wait cursor,
+    // action buttons, tiles and port chooser disabled, window close refused,
+    // bus polling paused. end_progress ends it: bar at its maximum (hidden
+    // 2000 ms later, cursor restored then), controls enabled again, and the
+    // attaches and detaches that arrived meanwhile are applied in order.
+    void start_progress();
+    void end_progress();
+    bool is_busy() const { return busy; }
+    // Runs action now, or, while an operation runs, when it has ended (in the
+    // order of arrival). For events from outside that must not interleave
+    // with a device operation, such as a change of the serial port list.
+    void run_when_idle(const std::function<void()> &action);
+
+    // --- device identity (address 0xFF: direct device, 8..15: bus slave) ---
+    bool read_device_specs(quint8 address, int *type_id, QString *name,
+                           KVersion *fw_version, KVersion *bl_version, quint32 *serial);
+    void show_device_header(quint8 address, const QString &caption, const KVersion &fw_version,
+                            const KVersion &bl_version, const quint32 &serial);
+
+    // --- catalogue: plug-in registration and device matching ---
+    void plugin_loaded(QObject *instance);
+    KAbstractDeviceTile *make_group_tile(KDeviceInterface *plugin);
+    KAbstractDeviceTile *make_device_tile(KDevice *device);
+    KAbstractDeviceTile *fill_model_tile(KDevice *device, int address);
+    void add_model_tile(KDevice *device, KAbstractDeviceTile *group);
+    bool find_group_tile(int type_id, KAbstractDeviceTile **group);
+    int find_model_device(int type_id, const QString &identity, KDevice **device);
+    int find_model_tile(int type_id, const QString &identity, KAbstractDeviceTile **tile);
+    void remove_connected_tiles(quint8 address);
+    void insert_info_tile(KConnDevInfoTile *info);
+
+    // Applies a state operation's result: stores it and lets it paint the window.
+    void set_state(KCoreStateInterface *next);
+
+    // --- actions guarded against unsaved changes ---
+    bool check_unsaved();
+
+    // Members, in the order the window's code expects them.
+    bool compare_active = false;
+    bool compare_mode = false;
+    bool is_modified = false;
+    bool read_from_connected = false;
+    bool min_size = false;
+    bool english = false;
+    Ui::core *ui = nullptr;
+    QTimer *pbar_timer = nullptr;
+    QPropertyAnimation pbar_animation;
+    KUsbHid *usb = nullptr;
+    KSerial *serial = nullptr;
+    KSerialMonitor *serial_monitor = nullptr;
+    KPelmory *pelmory = nullptr;
+    KTarvo *tarvo = nullptr;
+    KProto *direct_proto = nullptr;
+    KMultidevManager *bus_manager = nullptr;
+    KProto *current_proto = nullptr;
+    KDevice *current_device = nullptr;
+    QList<KDevice *> devices;
+    QList<KAbstractDeviceTile *> group_tiles;
+    QList<KConnDevInfoTile *> info_tiles;
+    tile_adjuster *adjuster = nullptr;
+    KCoreStateInterface *state = nullptr;
+    KCoreStateShowcase *showcase_state = nullptr;
+    KCoreStateConfN *confn_state = nullptr;
+    KCoreStateConfC *confc_state = nullptr;
+    KConnDevInfoTile *current_info_tile = nullptr;
+    QSettings settings;
+
+public slots:
+    void finalInit();
+    void proto_attached(KProto *proto);
+    void proto_detached(KProto *proto);
+    void tile_clicked(KAbstractDeviceTile *tile);
+    void read_eeprom_click();
+    void write_eeprom_click();
+    void read_config_click();
+    void write_config_click();
+    void compare_click();
+    void compare_file_click();
+    void compare_device_click();
+    void exit_btn_click();
+    void back_btn_click();
+    void settings_btn_click();
+    void advanced_btn_click();
+    void reset_defaults_btn_click();
+    void upgrade_btn_click();
+    void set_number_btn_click();
+    void read_bin_file_btn_click();
+    void write_bin_file_btn_click();
+    void pbar_changed(int value);
+    void pbar_timeout();
+    void adjust_to_show();
+    void adjust_to_hide();
+    void modified();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setup_connections();
+    void read_settings();
+    bool store_setting(const QString &key, bool value);
+    void attach_now(KProto *proto);
+    void detach_now(KProto *proto);
+    // The serial bus slave at a bus address, or null; the bus address of an
+    // endpoint that is a bus slave, or -1.
+    KProto *bus_slave(quint8 address) const;
+    int bus_slave_address(KProto *proto) const;
+    bool is_bus_manager(QObject *object) const;
+    void set_controls_enabled(bool enabled);
+
+    bool busy = false;
+    bool cursor_set = false;
+    QList<std::function<void()>> held;
+};
+
+#endif // CORE_H

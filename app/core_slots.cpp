@@ -1,0 +1,199 @@
+// The main window's run-time slots: busy indication, device identity,
+// attach and detach of endpoints, tile selection, page changes and the tile
+// list margin.
+#include "core.h"
+#include "ui_core.h"
+
+#include "kcorestateinterface.h"
+#include "kdevice.h"
+#include "kproto.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QTimer>
+
+void core::start_progress()
+{
+    // A bar still waiting to be hidden from the last operation belongs to
+    // this one now; its cursor is taken over rather than set twice.
+    pbar_timer->stop();
+    ui->pbar->setValue(0);
+    ui->pbar->setMaximum(100);
+    ui->pbar->show();
+    ui->pbar->setFormat(QString());
+    if (!cursor_set) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        cursor_set = true;
+    }
+    if (!busy) {
+        busy = true;
+        set_controls_enabled(false);
+    }
+}
+
+void core::end_progress()
+{
+    const int maximum = ui->pbar->maximum();
+    if (ui->pbar->value() != maximum)
+        ui->pbar->setValue(maximum);
+    else if (!pbar_timer->isActive())
+        pbar_timer->start();
+    if (!busy)
+        return;
+    busy = false;
+    set_controls_enabled(true);
+    // What arrived meanwhile runs now, in order; an action may itself start
+    // an operation, which holds the rest again.
+    while (!busy && !held.isEmpty())
+        held.takeFirst()();
+}
+
+void core::run_when_idle(const std::function<void()> &action)
+{
+    if (busy)
+        held.append(action);
+    else
+        action();
+}
+
+void core::set_controls_enabled(bool enabled)
+{
+    ui->button_shed->setEnabled(enabled);
+    ui->showcase->setEnabled(enabled);
+}
+
+void core::pbar_changed(int value)
+{
+    if (value >= ui->pbar->maximum())
+        pbar_timer->start();
+}
+
+void core::pbar_timeout()
+{
+    ui->pbar->hide();
+    ui->pbar->setTextVisible(false);
+    if (cursor_set) {
+        QGuiApplication::restoreOverrideCursor();
+        cursor_set = false;
+    }
+}
+
+bool core::read_device_specs(quint8 address, int *type_id, QString *name,
+                             KVersion *fw_version, KVersion *bl_version, quint32 *serial_number)
+{
+    KProto *proto = address == 0xFF ? direct_proto : bus_slave(address);
+    if (!proto) {
+        qDebug() << "[core::read_device_specs]" << "invalid address!";
+        return false;
+    }
+    // Every value is asked for even after a failure, so whatever the device
+    // does answer is shown.
+    bool ok = true;
+    if (!proto->read_id(type_id)) {
+        qDebug() << "[core::read_device_specs]" << "id read failed!";
+        ok = false;
+    }
+    if (!proto->read_dev_string(name)) {
+        qDebug() << "[core::read_device_specs]" << "dev string read failed!";
+        ok = false;
+    }
+    if (!proto->read_fw_version(fw_version)) {
+        qDebug() << "[core::read_device_specs]" << "fw version read failed!";
+        ok = false;
+    }
+    if (!proto->read_bl_version(bl_version)) {
+        qDebug() << "[core::read_device_specs]" << "bl version read failed!";
+        ok = false;
+    }
+    if (!proto->read_mfg_number(serial_number)) {
+        qDebug() << "[core::read_device_specs]" << "mfg number read failed!";
+        ok = false;
+    }
+    return ok;
+}
+
+void core::set_state(KCoreStateInterface *next)
+{
+    if (next)
+        state = next;
+    state->updateVisualElements();
+}
+
+void core::proto_attached(KProto *proto)
+{
+    QPointer<KProto> guarded(proto);
+    run_when_idle([this, guarded]() {
+        if (guarded)
+            attach_now(guarded);
+    });
+}
+
+void core::proto_detached(KProto *proto)
+{
+    QPointer<KProto> guarded(proto);
+    run_when_idle([this, guarded]() {
+        if (guarded)
+            detach_now(guarded);
+    });
+}
+
+void core::attach_now(KProto *proto)
+{
+    int slave = bus_slave_address(proto);
+    quint8 address = 0xFF;
+    if (slave >= 0)
+        address = quint8(slave);
+    else
+        direct_proto = proto;
+    set_state(state->connect_device(address));
+    activateWindow();
+}
+
+void core::detach_now(KProto *proto)
+{
+    int slave = bus_slave_address(proto);
+    const quint8 address = slave >= 0 ? quint8(slave) : 0xFF;
+    set_state(state->disconnect_device(address));
+    // Forgotten only now: the state's disconnect compares against it.
+    if (slave < 0 && proto == direct_proto)
+        direct_proto = nullptr;
+}
+
+void core::modified()
+{
+    is_modified = true;
+    if (current_device)
+        ui->advanced_btn->setVisible(current_device->has_advanced());
+}
+
+void core::adjust_to_show()
+{
+    QMargins margins = ui->showcase_all_lay->contentsMargins();
+    margins.setRight(5);
+    ui->showcase_all_lay->setContentsMargins(margins);
+}
+
+void core::adjust_to_hide()
+{
+    QMargins margins = ui->showcase_all_lay->contentsMargins();
+    margins.setRight(0);
+    ui->showcase_all_lay->setContentsMargins(margins);
+}
+
+bool core::eventFilter(QObject *watched, QEvent *event)
+{
+    // The bus poller runs on the monitor's beat as a queued call; while a
+    // device operation is under way its ticks are dropped, so no poll request
+    // lands in the middle of the operation's exchanges.
+    if (busy && is_bus_manager(watched)
+        && event->type() == QEvent::MetaCall)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void core::tile_clicked(KAbstractDeviceTile *tile)
+{
+    if (busy)
+        return;
+    set_state(state->select_device(tile));
+}

@@ -1,0 +1,11 @@
+#include "kcorestateconfc.h"
+#include "core.h"
+
+KCoreStateConfC::KCoreStateConfC(core *window)
+    : KCoreStateInterface(window)
+{
+}
+
+void KCoreStateConfC::updateVisualElements()
+{
+}

@@ -1,0 +1,159 @@
+#include "kinstancegate.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+#include <QWidget>
+
+#include <unistd.h>
+
+const QByteArray KInstanceGate::activate_request = QByteArrayLiteral("activate");
+
+KInstanceGate::KInstanceGate(QObject *parent)
+    : QObject(parent)
+{
+}
+
+KInstanceGate::~KInstanceGate()
+{
+    release();
+}
+
+QString KInstanceGate::runtime_folder()
+{
+    // XDG_RUNTIME_DIR: private to the user and emptied at log-out, so what a
+    // crashed instance leaves there does not outlive the session.
+    // Without it (a bare root shell, a service), the temporary folder; the
+    // names carry the user id and the socket is user-only either way.
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return QDir::tempPath();
+}
+
+bool KInstanceGate::acquire(const QString &name, QWidget *main_window)
+{
+    release();
+    window = main_window;
+    const QString base = runtime_folder() + QLatin1Char('/') + name + QString::number(getuid());
+    const QString socket_path = base + QStringLiteral(".socket");
+
+    lock = new QLockFile(base + QStringLiteral(".lock"));
+    // A lock whose owner process is gone is stale at once; a live owner keeps
+    // it however old it is.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) {
+        const QLockFile::LockError error = lock->error();
+        delete lock;
+        lock = nullptr;
+        if (error == QLockFile::LockFailedError) {
+            ask_running_instance(socket_path);
+            return false;
+        }
+        // The runtime folder is not writable: run without the gate rather
+        // than not at all.
+        qDebug() << "[KInstanceGate::acquire]" << "no instance lock, error" << int(error);
+        return true;
+    }
+
+    // Only the holder of the lock gets here, so a socket file that exists is
+    // one left behind by a crash.
+    QLocalServer::removeServer(socket_path);
+    server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server, &QLocalServer::newConnection, this, &KInstanceGate::new_connection);
+    if (!server->listen(socket_path))
+        qDebug() << "[KInstanceGate::acquire]" << "listen failed:" << server->errorString();
+    return true;
+}
+
+void KInstanceGate::release()
+{
+    if (server) {
+        server->close();
+        delete server;
+        server = nullptr;
+    }
+    if (lock) {
+        lock->unlock();
+        delete lock;
+        lock = nullptr;
+    }
+}
+
+bool KInstanceGate::ask_running_instance(const QString &socket_path)
+{
+    // The first instance takes its lock before it listens; give it a moment
+    // when it has only just started.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) {
+        QLocalSocket socket;
+        socket.connectToServer(socket_path);
+        if (socket.waitForConnected(500)) {
+            socket.write(activate_request);
+            socket.waitForBytesWritten(1000);
+            socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState)
+                socket.waitForDisconnected(1000);
+            return true;
+        }
+        QThread::msleep(100);
+    }
+    qDebug() << "[KInstanceGate::ask_running_instance]" << "the running instance does not answer";
+    return false;
+}
+
+void KInstanceGate::new_connection()
+{
+    while (QLocalSocket *socket = server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket]() {
+            // Nothing but the fixed request is taken; anything longer or
+            // different closes the connection.
+            const QByteArray data = socket->peek(activate_request.size() + 1);
+            if (data.size() < activate_request.size() && activate_request.startsWith(data))
+                return; // the rest is on its way
+            socket->readAll();
+            if (data == activate_request) {
+                qDebug() << "[KInstanceGate::new_connection]" << "activate request";
+                raise_window();
+            }
+            socket->disconnectFromServer();
+        });
+    }
+}
+
+void KInstanceGate::raise_window()
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+static KInstanceGate *instance_gate = nullptr;
+
+bool acquire_instance(const QString &name, QWidget *window)
+{
+    release_instance();
+    instance_gate = new KInstanceGate();
+    if (instance_gate->acquire(name, window))
+        return true;
+    release_instance();
+    return false;
+}
+
+void release_instance()
+{
+    delete instance_gate;
+    instance_gate = nullptr;
+}

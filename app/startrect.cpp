@@ -1,0 +1,14 @@
+#include "startrect.h"
+
+QRect start_rect(const QRect &available)
+{
+    const int w = available.width();
+    const int h = available.height();
+    int dx = w / 24;
+    int dy = h / 12;
+    if (w - 2 * dx <= 1200)
+        dx = 0;
+    if (h - 2 * dy <= 700)
+        dy = 0;
+    return available.adjusted(dx, dy, -dx, -dy);
+}
