@@ -1,2 +1,0 @@
-// Keeps the library non-empty while the folder fills.
-namespace { [[maybe_unused]] int comm_placeholder = 0; }

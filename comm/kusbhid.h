@@ -1,0 +1,50 @@
+#ifndef KUSBHID_H
+#define KUSBHID_H
+
+#include "kzvrbackend.h"
+#include "hidport.h"
+
+#include <memory>
+
+class KHidMonitor;
+class QSettings;
+
+// The USB HID transport: one device of the supported kind, found by the HID
+// presence monitor that this transport creates and owns. Frames travel as
+// reports with report id 0: 65-byte transfers for the byte protocol and raw
+// firmware uploads, 256-byte ones for the block protocol.
+class KUsbHid : public KZvrBackend
+{
+    Q_OBJECT
+public:
+    // port: the HID access to use; the system's when null. Tests pass a
+    // simulated one.
+    explicit KUsbHid(std::shared_ptr<HidPort> port = nullptr);
+    ~KUsbHid() override;
+
+    bool write(const QByteArray &frame, quint16 size) override;
+    bool read(QByteArray &frame, quint16 size) override;
+    bool probe() override;
+    void open() override;
+    void close() override;
+    void drain() override;
+
+    // Creates the presence monitor for the supported device, once; a second
+    // call does nothing.
+    void start_monitor(quint16 vendor_id, quint16 product_id);
+    // The same with the ids taken from the settings ("UsbVendorId" and
+    // "UsbProductId", hexadecimal, in the group "ZVR_Config"). With either
+    // missing no monitor is started; no id is made up.
+    void start_monitor(const QSettings &settings);
+
+    // The settings' ids; false when either is missing or not a 16-bit
+    // hexadecimal number.
+    static bool usb_ids(const QSettings &settings, quint16 *vendor_id, quint16 *product_id);
+
+private:
+    std::unique_ptr<HidPort::Device> handle;
+    KHidMonitor *monitor = nullptr;
+    std::shared_ptr<HidPort> port;
+};
+
+#endif // KUSBHID_H
