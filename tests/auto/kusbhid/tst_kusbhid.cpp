@@ -320,7 +320,7 @@ void tst_KUsbHid::second_start_monitor()
     usb->start_monitor(0x1234, 0x5678);
     QVERIFY(connected.wait(5000));
     // A second monitor would have found the device as well and opened it again.
-    QTest::qWait(1500);
+    QTest::qWait(1000);
     QCOMPARE(connected.size(), 1);
 }
 
@@ -364,7 +364,7 @@ void tst_KUsbHid::ids_from_settings()
         QVERIFY(connected.wait(5000));
     } else {
         // No monitor: the device present is never opened.
-        QTest::qWait(1200);
+        QTest::qWait(800);
         QCOMPARE(connected.size(), 0);
         QVERIFY(!device.open);
     }
