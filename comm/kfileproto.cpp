@@ -1,0 +1,149 @@
+#include "kfileproto.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+KFileProto::KFileProto(const QString &file_name, Mode open_mode)
+    : mode(open_mode)
+{
+    open(file_name);
+}
+
+KFileProto::~KFileProto()
+{
+    file.close();
+}
+
+bool KFileProto::open(const QString &file_name)
+{
+    file.close();
+    copy.clear();
+    opened = false;
+    file.setFileName(file_name);
+
+    const QFileInfo info(file_name);
+    if (info.isDir())
+        return false;
+    if (mode == ReadOnly) {
+        opened = file.open(QIODevice::ReadOnly);
+        return opened;
+    }
+
+    // A dump that exists must be readable (its tail is kept) and writable
+    // (it is replaced on commit); a missing one starts empty.
+    if (info.exists()) {
+        if (!info.isWritable() || !file.open(QIODevice::ReadOnly))
+            return false;
+        copy = file.readAll();
+        const bool whole = copy.size() == file.size();
+        file.close();
+        if (!whole) {
+            copy.clear();
+            return false;
+        }
+    }
+    opened = true;
+    return true;
+}
+
+bool KFileProto::commit()
+{
+    if (!opened || mode != ReadWrite)
+        return false;
+    QSaveFile out(file.fileName());
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(copy) != copy.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool KFileProto::write_at(qint64 offset, const QByteArray &data)
+{
+    if (!opened || mode != ReadWrite)
+        return false;
+    const qint64 end = offset + data.size();
+    if (end > copy.size())
+        copy.append(QByteArray(int(end - copy.size()), '\0'));
+    copy.replace(int(offset), data.size(), data);
+    return true;
+}
+
+bool KFileProto::read_at(qint64 offset, int count, QByteArray *data)
+{
+    data->clear();
+    if (!opened)
+        return false;
+    if (mode == ReadWrite) {
+        *data = copy.mid(int(offset), count);
+    } else {
+        if (!file.seek(offset))
+            return false;
+        *data = file.read(count);
+    }
+    return data->size() == count;
+}
+
+bool KFileProto::write_cfg_block(quint16 address, const QByteArray &data)
+{
+    return write_at(address, data);
+}
+
+bool KFileProto::write_cfg_data(quint16 address, quint8 value)
+{
+    return write_at(address, QByteArray(1, char(value)));
+}
+
+bool KFileProto::read_cfg_block(quint16 address, QByteArray *data)
+{
+    if (!data)
+        return false;
+    QByteArray bytes;
+    if (!read_at(address, data->size(), &bytes))
+        return false;
+    *data = bytes;
+    return true;
+}
+
+bool KFileProto::read_cfg_data(quint16 address, quint8 *value)
+{
+    if (!value)
+        return false;
+    QByteArray bytes;
+    if (!read_at(address, 1, &bytes))
+        return false;
+    *value = quint8(bytes.at(0));
+    return true;
+}
+
+bool KFileProto::write_firmware(const QByteArray &packet)
+{
+    return write_at(0, packet);
+}
+
+bool KFileProto::read_id(int *)
+{
+    return false;
+}
+
+bool KFileProto::read_dev_string(QString *)
+{
+    return false;
+}
+
+bool KFileProto::read_fw_version(KVersion *)
+{
+    return false;
+}
+
+bool KFileProto::read_bl_version(KVersion *)
+{
+    return false;
+}
+
+bool KFileProto::read_mfg_number(quint32 *)
+{
+    return false;
+}

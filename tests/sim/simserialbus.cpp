@@ -1,0 +1,198 @@
+#include "simserialbus.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+qint64 now_ns()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+void sleep_until_ns(qint64 when)
+{
+    timespec ts;
+    ts.tv_sec = time_t(when / 1000000000);
+    ts.tv_nsec = long(when % 1000000000);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
+}
+
+} // namespace
+
+SimSerialBus::SimSerialBus(int line_baud)
+    : baud(line_baud)
+{
+}
+
+SimSerialBus::~SimSerialBus()
+{
+    stop();
+}
+
+bool SimSerialBus::start()
+{
+    if (master >= 0)
+        return true;
+    master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
+        return false;
+    char name[128];
+    if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0) {
+        ::close(master);
+        master = -1;
+        return false;
+    }
+    slave_name = QString::fromLocal8Bit(name);
+    // Held open by the bus so that the master never sees a hang-up while the
+    // host closes and reopens its port; raw, so nothing is echoed or edited.
+    slave = ::open(name, O_RDWR | O_NOCTTY);
+    if (slave >= 0) {
+        termios tio;
+        if (tcgetattr(slave, &tio) == 0) {
+            cfmakeraw(&tio);
+            tcsetattr(slave, TCSANOW, &tio);
+        }
+    }
+    stopping = false;
+    worker = std::thread(&SimSerialBus::run, this);
+    return true;
+}
+
+void SimSerialBus::stop()
+{
+    stopping = true;
+    if (worker.joinable())
+        worker.join();
+    if (slave >= 0)
+        ::close(slave);
+    if (master >= 0)
+        ::close(master);
+    slave = master = -1;
+}
+
+void SimSerialBus::add_module(quint8 address)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    modules[address] = std::make_unique<SimBusModule>(address);
+}
+
+void SimSerialBus::remove_module(quint8 address)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    modules.erase(address);
+}
+
+void SimSerialBus::configure(quint8 address, const std::function<void(SimBusModule &)> &change)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = modules.find(address);
+    if (it != modules.end())
+        change(*it->second);
+}
+
+QByteArray SimSerialBus::module_memory(quint8 address, int offset, int count)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = modules.find(address);
+    return it == modules.end() ? QByteArray() : it->second->memory.mid(offset, count);
+}
+
+QList<QByteArray> SimSerialBus::requests() const
+{
+    std::lock_guard<std::mutex> guard(lock);
+    return received;
+}
+
+void SimSerialBus::clear_requests()
+{
+    std::lock_guard<std::mutex> guard(lock);
+    received.clear();
+}
+
+void SimSerialBus::run()
+{
+    const qint64 char_ns = qint64(char_time_ms() * 1e6);
+    // A request ends when the line has been quiet for 3.5 characters.
+    const qint64 gap_ns = qMax<qint64>(char_ns * 7 / 2, 2000000);
+    QByteArray pending;
+    qint64 first_ns = 0;
+    qint64 last_ns = 0;
+    while (!stopping) {
+        int timeout_ms = 20;
+        if (!pending.isEmpty()) {
+            const qint64 left = last_ns + gap_ns - now_ns();
+            timeout_ms = int(qMax<qint64>(0, (left + 999999) / 1000000));
+        }
+        pollfd pfd{master, POLLIN, 0};
+        const int ready = poll(&pfd, 1, timeout_ms);
+        if (ready > 0 && (pfd.revents & POLLIN)) {
+            char buffer[512];
+            const ssize_t got = ::read(master, buffer, sizeof buffer);
+            if (got > 0) {
+                if (pending.isEmpty())
+                    first_ns = now_ns();
+                last_ns = now_ns();
+                pending.append(buffer, int(got));
+                continue;
+            }
+        } else if (ready > 0) {
+            usleep(1000); // hang-up without a reader; wait for the host
+        }
+        if (!pending.isEmpty() && now_ns() - last_ns >= gap_ns) {
+            serve(pending, first_ns);
+            pending.clear();
+        }
+    }
+}
+
+void SimSerialBus::serve(const QByteArray &request, qint64 first_ns)
+{
+    const qint64 char_ns = qint64(char_time_ms() * 1e6);
+    // The request took its own wire time; the module starts 3.5 characters
+    // after its last byte.
+    qint64 start = qMax(now_ns(), first_ns + request.size() * char_ns + char_ns * 7 / 2);
+
+    QByteArray answer;
+    SimBusModule::Fault fault = SimBusModule::Normal;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        received.append(request);
+        auto it = request.isEmpty() ? modules.end() : modules.find(quint8(request.at(0)));
+        if (it != modules.end() && SimBusModule::crc_ok(request)) {
+            fault = it->second->fault;
+            answer = fault == SimBusModule::Echo ? request : it->second->respond(request);
+        }
+    }
+    if (line_echo) {
+        send_paced(request, start);
+        start = now_ns() + char_ns * 7 / 2;
+    }
+    if (answer.isEmpty() || fault == SimBusModule::Silent)
+        return;
+    if (fault == SimBusModule::CorruptCrc)
+        answer[answer.size() - 1] = char(answer.at(answer.size() - 1) ^ 0x10);
+    if (fault == SimBusModule::Late)
+        start += qint64(late_delay_ms) * 1000000;
+    send_paced(answer, start);
+    ++sent;
+}
+
+void SimSerialBus::send_paced(const QByteArray &bytes, qint64 start_ns)
+{
+    const double char_ns = char_time_ms() * 1e6;
+    for (int k = 0; k < bytes.size() && !stopping; ++k) {
+        sleep_until_ns(start_ns + qint64(k * char_ns));
+        const char byte = bytes.at(k);
+        while (::write(master, &byte, 1) < 0 && errno == EINTR) {
+        }
+    }
+}
