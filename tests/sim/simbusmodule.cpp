@@ -37,7 +37,7 @@ QByteArray SimBusModule::respond(const QByteArray &request)
     answer.append(char(address));
     answer.append(char(function));
 
-    switch (function) {
+    switch (unknown_functions.contains(function) ? 0 : function) {
     case 200: {
         const int reg = (at(request, 2) << 8) | at(request, 3);
         const int count = (at(request, 4) << 8) | at(request, 5);

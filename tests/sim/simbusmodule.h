@@ -2,6 +2,7 @@
 #define SIMBUSMODULE_H
 
 #include <QByteArray>
+#include <QList>
 
 // One module of the serial bus: its configuration memory, identity and the
 // answers it gives. Frames are [address][function][body][CRC low][CRC high].
@@ -47,6 +48,7 @@ public:
     QByteArray serial = QByteArray("\x00\xBC\x61\x4E", 4); // most significant first
     WriteAnswer write_answer = WriteAck;
     Unknown unknown = UnknownSilent;
+    QList<int> unknown_functions; // functions this module's firmware lacks
     Fault fault = Normal;
 };
 

@@ -157,9 +157,9 @@ void SimSerialBus::run()
 void SimSerialBus::serve(const QByteArray &request, qint64 first_ns)
 {
     const qint64 char_ns = qint64(char_time_ms() * 1e6);
-    // The request took its own wire time; the module starts 3.5 characters
-    // after its last byte.
-    qint64 start = qMax(now_ns(), first_ns + request.size() * char_ns + char_ns * 7 / 2);
+    // A module starts 3.5 characters after the request's last byte.
+    const qint64 request_end = request_wire_time ? first_ns + request.size() * char_ns : first_ns;
+    qint64 start = qMax(now_ns(), request_end + char_ns * 7 / 2);
 
     QByteArray answer;
     SimBusModule::Fault fault = SimBusModule::Normal;

@@ -40,6 +40,11 @@ public:
 
     // The line itself echoes every request (an adapter with local echo).
     void set_line_echo(bool on) { line_echo = on; }
+    // Counts the request's own time on the wire before a module may answer,
+    // as on a real line where the answer can't start before the request has
+    // left. Off, a module answers as soon as the request has arrived on the
+    // pty (the host's write returns before the wire time has passed).
+    void set_request_wire_time(bool on) { request_wire_time = on; }
     // How long a late module waits before it answers.
     void set_late_delay_ms(int ms) { late_delay_ms = ms; }
 
@@ -59,6 +64,7 @@ private:
     std::thread worker;
     std::atomic<bool> stopping{false};
     std::atomic<bool> line_echo{false};
+    std::atomic<bool> request_wire_time{false};
     std::atomic<int> late_delay_ms{200};
     std::atomic<int> sent{0};
     mutable std::mutex lock;
