@@ -5,10 +5,12 @@
 #include <QSet>
 
 namespace {
+// Never destroyed: Qt deletes plug-in root objects while the process exits,
+// after the statics of the library are gone.
 QSet<const KDeviceInterface *> &live_set()
 {
-    static QSet<const KDeviceInterface *> set;
-    return set;
+    static auto set = new QSet<const KDeviceInterface *>;
+    return *set;
 }
 } // namespace
 
