@@ -106,6 +106,7 @@ void core::finalInit()
 
     QElapsedTimer clock;
     clock.start();
+    load(qApp);
     qDebug() << "[core::core]" << "plugins loading:" << clock.elapsed() / 1000.0 << "s";
 
     ui->pbar->setFormat(QString());

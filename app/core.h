@@ -1,6 +1,7 @@
 #ifndef CORE_H
 #define CORE_H
 
+#include "kpluginloader.h"
 #include "kversion.h"
 
 #include <QList>
@@ -37,7 +38,7 @@ class core;
 // endpoints), the window states and the settings, and forwards every event to
 // the state in force. The window states and the catalogue code reach the
 // members below directly; they are the window's working data.
-class core : public QMainWindow
+class core : public QMainWindow, public KPluginLoader
 {
     Q_OBJECT
 
@@ -80,7 +81,7 @@ public:
                             const KVersion &bl_version, const quint32 &serial);
 
     // --- catalogue: plug-in registration and device matching ---
-    void plugin_loaded(QObject *instance);
+    void plugin_loaded(QObject *instance) override;
     KAbstractDeviceTile *make_group_tile(KDeviceInterface *plugin);
     KAbstractDeviceTile *make_device_tile(KDevice *device);
     KAbstractDeviceTile *fill_model_tile(KDevice *device, int address);

@@ -1,0 +1,168 @@
+#include "kinstancegate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+#include <unistd.h>
+
+// The single-instance gate: a second configurator of the same user ends with
+// status 0 and brings the first to the front; a lock left by a killed first
+// instance does not stop the next start.
+class tst_instancegate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void second_process_exits_and_raises_first();
+    void lock_of_killed_instance_does_not_block();
+    void in_process_gate_raises_minimised_window();
+    void other_requests_are_refused_data();
+    void other_requests_are_refused();
+
+private:
+    QProcess *start(const QStringList &arguments = QStringList{"-l"});
+    bool wait_for_output(QProcess *process, QByteArray *out, const QByteArray &text);
+
+    QTemporaryDir folder;
+    QString runtime;
+};
+
+void tst_instancegate::initTestCase()
+{
+    // The program runs from a copy of its own, with a runtime folder that no
+    // other test and no user session shares.
+    QVERIFY(folder.isValid());
+    QVERIFY(QFile::copy(QStringLiteral(CONFIGURATOR_PATH), folder.filePath("configurator")));
+    const QString library = QFileInfo(QStringLiteral(COMMON_LIBRARY_PATH)).fileName();
+    QVERIFY(QFile::copy(QStringLiteral(COMMON_LIBRARY_PATH), folder.filePath(library)));
+    runtime = folder.filePath("run");
+    QVERIFY(QDir().mkpath(runtime));
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+}
+
+QProcess *tst_instancegate::start(const QStringList &arguments)
+{
+    QProcess *process = new QProcess(this);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    process->setProcessEnvironment(environment);
+    process->start(folder.filePath("configurator"), arguments);
+    return process;
+}
+
+bool tst_instancegate::wait_for_output(QProcess *process, QByteArray *out, const QByteArray &text)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        *out += process->readAllStandardOutput();
+        if (out->contains(text))
+            return true;
+        if (process->state() == QProcess::NotRunning)
+            return false;
+        process->waitForReadyRead(200);
+    }
+    return false;
+}
+
+void tst_instancegate::second_process_exits_and_raises_first()
+{
+    QProcess *first = start();
+    QByteArray first_out;
+    // Plug-ins load after the gate, once the event loop runs.
+    QVERIFY(wait_for_output(first, &first_out, "plugins loading"));
+
+    QProcess *second = start();
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    // The second never entered its event loop, so it never loaded plug-ins.
+    QVERIFY(!second->readAllStandardOutput().contains("plugins loading"));
+
+    QVERIFY(wait_for_output(first, &first_out, "[KInstanceGate::new_connection] activate request"));
+    QCOMPARE(first->state(), QProcess::Running);
+
+    first->kill();
+    first->waitForFinished();
+}
+
+void tst_instancegate::lock_of_killed_instance_does_not_block()
+{
+    QProcess *first = start();
+    QByteArray out;
+    QVERIFY(wait_for_output(first, &out, "plugins loading"));
+    first->kill();
+    QVERIFY(first->waitForFinished());
+    const QString base = runtime + QStringLiteral("/ZVR_Config") + QString::number(getuid());
+    QVERIFY(QFile::exists(base + QStringLiteral(".lock")));
+    QVERIFY(QFile::exists(base + QStringLiteral(".socket")));
+
+    QProcess *next = start();
+    QByteArray next_out;
+    QVERIFY(wait_for_output(next, &next_out, "plugins loading"));
+
+    // The new instance is the one a later start finds.
+    QProcess *later = start();
+    QVERIFY(later->waitForFinished(30000));
+    QCOMPARE(later->exitCode(), 0);
+    QVERIFY(wait_for_output(next, &next_out, "activate request"));
+
+    next->kill();
+    next->waitForFinished();
+}
+
+void tst_instancegate::in_process_gate_raises_minimised_window()
+{
+    QWidget window;
+    window.showMinimized();
+    QVERIFY(window.isMinimized());
+
+    KInstanceGate first;
+    QVERIFY(first.acquire(QStringLiteral("gate_test"), &window));
+    KInstanceGate second;
+    QVERIFY(!second.acquire(QStringLiteral("gate_test"), nullptr));
+    QTRY_VERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+
+    // Released: the next one gets it.
+    first.release();
+    KInstanceGate third;
+    QVERIFY(third.acquire(QStringLiteral("gate_test"), &window));
+}
+
+void tst_instancegate::other_requests_are_refused_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("other word") << QByteArray("quit");
+    QTest::newRow("longer") << QByteArray("activate now");
+    QTest::newRow("upper case") << QByteArray("ACTIVATE");
+}
+
+void tst_instancegate::other_requests_are_refused()
+{
+    QFETCH(QByteArray, request);
+    QWidget window;
+    window.showMinimized();
+    KInstanceGate gate;
+    QVERIFY(gate.acquire(QStringLiteral("gate_refuse"), &window));
+
+    QLocalSocket socket;
+    socket.connectToServer(runtime + QStringLiteral("/gate_refuse") + QString::number(getuid())
+                           + QStringLiteral(".socket"));
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(request);
+    QVERIFY(socket.waitForBytesWritten(5000));
+    // The gate closes the connection without acting on it.
+    QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+    QVERIFY(window.isMinimized());
+}
+
+QTEST_MAIN(tst_instancegate)
+#include "tst_instancegate.moc"

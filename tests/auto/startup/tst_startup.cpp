@@ -1,0 +1,472 @@
+#include "appglobals.h"
+#include "core.h"
+#include "messagehandler.h"
+#include "messageboxanswerer.h"
+#include "startrect.h"
+#include "tconfigdialog.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Start-up of the configurator: command line, the "-l" log, the start
+// rectangle, the settings file and the language switch.
+class tst_startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void command_line_data();
+    void command_line();
+    void message_lines_data();
+    void message_lines();
+    void start_rectangle_data();
+    void start_rectangle();
+
+    void log_of_child_process();
+    void missing_translations_are_logged();
+
+    void settings_read_at_start_data();
+    void settings_read_at_start();
+    void english_switch_renames_folder();
+    void setting_writers_store_yes_and_no();
+    void unwritable_settings_are_reported();
+    void dialog_stores_settings_and_asks_for_restart();
+    void dialog_cancel_stores_nothing();
+    void usb_ids_data();
+    void usb_ids();
+
+private:
+    QString settings_path() const;
+    QString translations_path() const;
+    void write_settings(const QString &text);
+    QString read_settings_file() const;
+    bool copy_program(const QString &folder, bool with_translations);
+};
+
+void tst_startup::initTestCase()
+{
+    register_resources();
+}
+
+QString tst_startup::settings_path() const
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini");
+}
+
+QString tst_startup::translations_path() const
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
+void tst_startup::init()
+{
+    // The program keeps its settings and translations beside itself; here
+    // that is the test's own folder, laid out afresh for every case.
+    cleanup();
+    QVERIFY(QDir().mkpath(translations_path() + QStringLiteral("/ru")));
+}
+
+void tst_startup::cleanup()
+{
+    QFile::remove(settings_path());
+    QDir(settings_path()).removeRecursively();
+    QDir(translations_path()).removeRecursively();
+}
+
+void tst_startup::write_settings(const QString &text)
+{
+    QFile file(settings_path());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+QString tst_startup::read_settings_file() const
+{
+    QFile file(settings_path());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void tst_startup::command_line_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("log");
+    QTest::addColumn<bool>("service");
+
+    QTest::newRow("none") << QStringList() << false << false;
+    QTest::newRow("-l") << QStringList{"-l"} << true << false;
+    QTest::newRow("-s") << QStringList{"-s"} << false << true;
+    QTest::newRow("-s -l") << QStringList{"-s", "-l"} << true << true;
+    QTest::newRow("-l anywhere") << QStringList{"file.cfg", "-x", "-l"} << true << false;
+    QTest::newRow("upper case") << QStringList{"-L", "-S"} << false << false;
+    QTest::newRow("longer") << QStringList{"-ls", "-l1", "-service"} << false << false;
+    QTest::newRow("program name is not read") << QStringList() << false << false;
+}
+
+void tst_startup::command_line()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, log);
+    QFETCH(bool, service);
+
+    QList<QByteArray> storage{QByteArrayLiteral("-l")};
+    if (QTest::currentDataTag() != QLatin1String("program name is not read"))
+        storage[0] = QByteArrayLiteral("configurator");
+    for (const QString &argument : arguments)
+        storage.append(argument.toLocal8Bit());
+    QVector<char *> argv;
+    for (QByteArray &argument : storage)
+        argv.append(argument.data());
+    const CommandLine line = parse_command_line(argv.size(), argv.data());
+    QCOMPARE(line.log, log);
+    QCOMPARE(line.service, service);
+}
+
+void tst_startup::message_lines_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("debug") << int(QtDebugMsg) << "[KUsbHid::read] read timeout"
+                           << QByteArray("Debug: [KUsbHid::read] read timeout\n");
+    QTest::newRow("warning") << int(QtWarningMsg) << "w" << QByteArray("Warning: w\n");
+    QTest::newRow("critical") << int(QtCriticalMsg) << "c" << QByteArray("Critical: c\n");
+    QTest::newRow("fatal") << int(QtFatalMsg) << "f" << QByteArray("Fatal: f\n");
+    QTest::newRow("info") << int(QtInfoMsg) << "i" << QByteArray("Info: i\n");
+    QTest::newRow("percent signs stay") << int(QtDebugMsg) << "%1 %s 100%"
+                                        << QByteArray("Debug: %1 %s 100%\n");
+    QTest::newRow("unknown type") << 5 << "x" << QByteArray();
+}
+
+void tst_startup::message_lines()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, line);
+    QCOMPARE(message_line(QtMsgType(type), text), line);
+}
+
+void tst_startup::start_rectangle_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("1920x1040") << QRect(0, 0, 1920, 1040) << QRect(80, 86, 1760, 868);
+    QTest::newRow("1280x1024") << QRect(0, 0, 1280, 1024) << QRect(0, 85, 1280, 854);
+    QTest::newRow("small") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1024, 768);
+    QTest::newRow("offset screen") << QRect(1920, 40, 2560, 1400)
+                                   << QRect(1920 + 106, 40 + 116, 2560 - 212, 1400 - 232);
+}
+
+void tst_startup::start_rectangle()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(start_rect(available), expected);
+}
+
+bool tst_startup::copy_program(const QString &folder, bool with_translations)
+{
+    // The program looks for everything beside itself, so it runs from a copy
+    // in a folder of the test's own.
+    if (!QFile::copy(QStringLiteral(CONFIGURATOR_PATH), folder + QStringLiteral("/configurator")))
+        return false;
+    const QString library = QFileInfo(QStringLiteral(COMMON_LIBRARY_PATH)).fileName();
+    if (!QFile::copy(QStringLiteral(COMMON_LIBRARY_PATH), folder + QLatin1Char('/') + library))
+        return false;
+    if (!QDir().mkpath(folder + QStringLiteral("/plugins")))
+        return false;
+    if (with_translations) {
+        const QString target = folder + QStringLiteral("/translations/ru");
+        if (!QDir().mkpath(target))
+            return false;
+        const QDir source(QStringLiteral(TRANSLATIONS_PATH));
+        for (const QString &name : source.entryList(QStringList{"*.qm"}, QDir::Files)) {
+            if (!QFile::copy(source.filePath(name), target + QLatin1Char('/') + name))
+                return false;
+        }
+    }
+    return true;
+}
+
+static QProcessEnvironment child_environment(const QString &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return environment;
+}
+
+void tst_startup::log_of_child_process()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(copy_program(folder.path(), true));
+    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/run")));
+
+    QProcess child;
+    child.setProcessEnvironment(child_environment(folder.path() + QStringLiteral("/run")));
+    child.start(folder.path() + QStringLiteral("/configurator"), QStringList{"-s", "-l"});
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += child.readAllStandardOutput(),
+                              out.contains("Debug: [core::core] plugins loading: ")),
+                             30000);
+    child.kill();
+    child.waitForFinished();
+    out += child.readAllStandardOutput();
+
+    const QList<QByteArray> lines = out.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        QVERIFY2(line.startsWith("Debug: ") || line.startsWith("Warning: ")
+                     || line.startsWith("Critical: ") || line.startsWith("Info: "),
+                 line.constData());
+    }
+    QVERIFY(!out.contains("failed to load translation"));
+    QVERIFY(QRegularExpression(QStringLiteral("\nDebug: \\[core::core\\] plugins loading: [0-9.e-]+ s\n"))
+                .match(QString::fromLocal8Bit("\n" + out))
+                .hasMatch());
+
+    // Without "-l" nothing is written to standard output.
+    QProcess quiet;
+    quiet.setProcessEnvironment(child_environment(folder.path() + QStringLiteral("/run")));
+    quiet.start(folder.path() + QStringLiteral("/configurator"), QStringList{"-L"});
+    QVERIFY(quiet.waitForStarted());
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += quiet.readAllStandardError(), err.contains("plugins loading")),
+                             30000);
+    quiet.kill();
+    quiet.waitForFinished();
+    QVERIFY(quiet.readAllStandardOutput().isEmpty());
+}
+
+void tst_startup::missing_translations_are_logged()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(copy_program(folder.path(), false));
+    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/run")));
+
+    QProcess child;
+    child.setProcessEnvironment(child_environment(folder.path() + QStringLiteral("/run")));
+    child.start(folder.path() + QStringLiteral("/configurator"), QStringList{"-l"});
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += child.readAllStandardOutput(),
+                              out.contains("plugins loading")),
+                             30000);
+    child.kill();
+    child.waitForFinished();
+    QVERIFY(out.contains("Debug: failed to load translation for core\n"));
+    QVERIFY(out.contains("Debug: failed to load translation for qt\n"));
+    QVERIFY(out.indexOf("for core") < out.indexOf("for qt"));
+}
+
+void tst_startup::settings_read_at_start_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("read_from_connected");
+    QTest::addColumn<bool>("min_size");
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("missing") << QString() << false << false << false;
+    QTest::newRow("all yes")
+        << "[ZVR_Config]\nReadFromConnected=Yes\nMin=Yes\nEnglish=Yes\n" << true << true << true;
+    QTest::newRow("all no")
+        << "[ZVR_Config]\nReadFromConnected=No\nMin=No\nEnglish=No\n" << false << false << false;
+    QTest::newRow("lower case yes is no")
+        << "[ZVR_Config]\nReadFromConnected=yes\nMin=YES\nEnglish=yes\n" << false << false << false;
+    QTest::newRow("other group ignored")
+        << "[Other]\nReadFromConnected=Yes\nMin=Yes\nEnglish=Yes\n" << false << false << false;
+}
+
+void tst_startup::settings_read_at_start()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, read_from_connected);
+    QFETCH(bool, min_size);
+    QFETCH(bool, english);
+
+    if (!file.isNull())
+        write_settings(file);
+    // A folder renamed by an earlier run must follow the stored setting.
+    if (!english)
+        QVERIFY(QDir(translations_path()).rename(QStringLiteral("ru"), QStringLiteral("ru_")));
+
+    core window(QRect(0, 0, 1500, 900));
+    QCOMPARE(window.read_from_connected, read_from_connected);
+    QCOMPARE(window.min_size, min_size);
+    QCOMPARE(window.english, english);
+    QCOMPARE(window.minimumSize(), min_size ? QSize(1200, 700) : QSize(1500, 900));
+    QCOMPARE(QDir(translations_path() + QStringLiteral("/ru_")).exists(), english);
+    QCOMPARE(QDir(translations_path() + QStringLiteral("/ru")).exists(), !english);
+    QCOMPARE(settings_group, QStringLiteral("ZVR_Config"));
+}
+
+void tst_startup::english_switch_renames_folder()
+{
+    core window(QRect(0, 0, 1300, 800));
+    QVERIFY(window.set_english(true));
+    QVERIFY(window.english);
+    QVERIFY(QDir(translations_path() + QStringLiteral("/ru_")).exists());
+    QVERIFY(!QDir(translations_path() + QStringLiteral("/ru")).exists());
+    QVERIFY(read_settings_file().contains(QStringLiteral("English=Yes")));
+
+    QVERIFY(window.set_english(false));
+    QVERIFY(!window.english);
+    QVERIFY(QDir(translations_path() + QStringLiteral("/ru")).exists());
+    QVERIFY(!QDir(translations_path() + QStringLiteral("/ru_")).exists());
+    QVERIFY(read_settings_file().contains(QStringLiteral("English=No")));
+}
+
+void tst_startup::setting_writers_store_yes_and_no()
+{
+    {
+        core window(QRect(0, 0, 1300, 800));
+        QVERIFY(window.set_read_from_connected(true));
+        QVERIFY(window.set_min_size(true));
+        QVERIFY(window.read_from_connected);
+        QVERIFY(window.min_size);
+    }
+    QSettings stored(settings_path(), QSettings::IniFormat);
+    stored.beginGroup(QStringLiteral("ZVR_Config"));
+    QCOMPARE(stored.value(QStringLiteral("ReadFromConnected")).toString(), QStringLiteral("Yes"));
+    QCOMPARE(stored.value(QStringLiteral("Min")).toString(), QStringLiteral("Yes"));
+    QVERIFY(!stored.contains(QStringLiteral("English")));
+
+    core again(QRect(0, 0, 1300, 800));
+    QVERIFY(again.read_from_connected);
+    QVERIFY(again.min_size);
+    QVERIFY(again.set_read_from_connected(false));
+    QVERIFY(!again.read_from_connected);
+    QVERIFY(read_settings_file().contains(QStringLiteral("ReadFromConnected=No")));
+}
+
+void tst_startup::unwritable_settings_are_reported()
+{
+    // A folder where the file should be: nothing can be written there, even
+    // by root.
+    QVERIFY(QDir().mkpath(settings_path()));
+    core window(QRect(0, 0, 1300, 800));
+    QVERIFY(!window.set_read_from_connected(true));
+    QVERIFY(!window.read_from_connected);
+    QVERIFY(!window.set_english(true));
+    QVERIFY(!window.english);
+    QVERIFY(QDir(translations_path() + QStringLiteral("/ru")).exists());
+
+    MessageBoxAnswerer boxes;
+    TConfigDialog dialog(&window);
+    dialog.read_box->setChecked(true);
+    dialog.english_box->setChecked(true);
+    dialog.okPressed();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Unable to write data to settings file \"")
+                                    + window.settings.fileName() + QStringLiteral("\"."));
+    QVERIFY(!window.read_from_connected);
+    QVERIFY(!window.english);
+    QVERIFY(QDir(translations_path() + QStringLiteral("/ru")).exists());
+}
+
+void tst_startup::dialog_stores_settings_and_asks_for_restart()
+{
+    core window(QRect(0, 0, 1300, 800));
+    MessageBoxAnswerer boxes;
+    int dialogs = 0;
+    boxes.set_dialog_handler([&dialogs](QDialog *shown) {
+        TConfigDialog *dialog = qobject_cast<TConfigDialog *>(shown);
+        QVERIFY(dialog);
+        ++dialogs;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("User settings"));
+        QVERIFY(!dialog->english_box->isChecked());
+        dialog->english_box->setChecked(true);
+        dialog->findChild<QPushButton *>(QStringLiteral("ok_btn"))->click();
+    });
+    window.settings_btn_click();
+    QCOMPARE(dialogs, 1);
+    QVERIFY(window.english);
+    QVERIFY(QDir(translations_path() + QStringLiteral("/ru_")).exists());
+    QVERIFY(read_settings_file().contains(QStringLiteral("English=Yes")));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Attention!"));
+    QCOMPARE(boxes.last().text, QStringLiteral("To make the changes take effect, restart the program."));
+
+    // "ReadFromConnected" alone takes effect at once: no note.
+    boxes.set_dialog_handler([](QDialog *shown) {
+        TConfigDialog *dialog = qobject_cast<TConfigDialog *>(shown);
+        QVERIFY(dialog);
+        QVERIFY(dialog->english_box->isChecked());
+        dialog->read_box->setChecked(true);
+        dialog->okPressed();
+    });
+    window.settings_btn_click();
+    QVERIFY(window.read_from_connected);
+    QCOMPARE(boxes.count(), 1);
+}
+
+void tst_startup::dialog_cancel_stores_nothing()
+{
+    core window(QRect(0, 0, 1300, 800));
+    MessageBoxAnswerer boxes;
+    boxes.set_dialog_handler([](QDialog *shown) {
+        TConfigDialog *dialog = qobject_cast<TConfigDialog *>(shown);
+        QVERIFY(dialog);
+        dialog->read_box->setChecked(true);
+        dialog->english_box->setChecked(true);
+        dialog->findChild<QPushButton *>(QStringLiteral("cancel_btn"))->click();
+    });
+    window.settings_btn_click();
+    QVERIFY(!window.read_from_connected);
+    QVERIFY(!window.english);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(!QFile::exists(settings_path()));
+}
+
+void tst_startup::usb_ids_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("vendor");
+    QTest::addColumn<int>("product");
+
+    QTest::newRow("both") << "[ZVR_Config]\nUsbVendorId=1a2B\nUsbProductId=00c4\n" << true << 0x1A2B << 0xC4;
+    QTest::newRow("vendor missing") << "[ZVR_Config]\nUsbProductId=00c4\n" << false << 0 << 0;
+    QTest::newRow("product missing") << "[ZVR_Config]\nUsbVendorId=1a2b\n" << false << 0 << 0;
+    QTest::newRow("not hexadecimal") << "[ZVR_Config]\nUsbVendorId=xyz\nUsbProductId=00c4\n" << false << 0 << 0;
+    QTest::newRow("too large") << "[ZVR_Config]\nUsbVendorId=12345\nUsbProductId=00c4\n" << false << 0 << 0;
+    QTest::newRow("no file") << QString() << false << 0 << 0;
+}
+
+void tst_startup::usb_ids()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, ok);
+    QFETCH(int, vendor);
+    QFETCH(int, product);
+    if (!file.isNull())
+        write_settings(file);
+    core window(QRect(0, 0, 1300, 800));
+    quint16 vendor_id = 0;
+    quint16 product_id = 0;
+    QCOMPARE(window.usb_ids(&vendor_id, &product_id), ok);
+    QCOMPARE(int(vendor_id), vendor);
+    QCOMPARE(int(product_id), product);
+}
+
+QTEST_MAIN(tst_startup)
+#include "tst_startup.moc"
