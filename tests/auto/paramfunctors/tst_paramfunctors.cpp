@@ -1,0 +1,279 @@
+// Transfer functors between editors, configuration image, configuration file
+// tree and compare column, on a small table and a hand-made widget tree.
+#include "kcfgdevice.h"
+#include "kconfignode.h"
+#include "kparamdesc.h"
+#include "kparamfunctors.h"
+#include "kwidgettreeitem.h"
+
+#include <QtTest>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+
+KParamDesc param_table[] = {
+    KParamDesc(PT_UINT8, 4, 1, QStringLiteral("Common"), QStringLiteral("A"), 0x30),
+    KParamDesc(PT_UINT8, 4, 2, QStringLiteral("Common"), QStringLiteral("B"), 0x03),
+    KParamDesc(PT_INT8, 5, 3, QStringLiteral("Common"), QStringLiteral("C")),
+    KParamDesc(PT_UINT8, NO_ADDRESS, 4, QStringLiteral("Extra"), QStringLiteral("D")),
+    KParamDesc(PT_UINT16, 8, 50, 1, QStringLiteral("E"), 0, 0, 10),
+    KParamDesc(PT_FLOAT, 0, 6, 1, QString()),
+};
+int param_count = int(sizeof(param_table) / sizeof(param_table[0]));
+
+namespace {
+
+// A page whose hooks can refuse a row or count their calls.
+class HookPage : public KCfgDevice
+{
+public:
+    HookPage() : KCfgDevice(1) {}
+    QString model_name() override { return QString(); }
+    QString display_name() override { return QString(); }
+    QString model_description() override { return QString(); }
+    QString model_picture() override { return QString(); }
+    bool reset_defaults(bool) override { return true; }
+    bool read_cfg_from_device(KProto *) override { return false; }
+    bool write_eeprom(KProto *) override { return false; }
+    bool compare_file(QIODevice *) override { return false; }
+    bool compare_to_device(KProto *) override { return false; }
+    void end_compare(bool) override {}
+    bool upgrade(KProto *, QByteArray &) override { return false; }
+    void show_compare_header(const QString &) override {}
+
+    bool value_from_widget(QWidget *, int index, float *value) override
+    {
+        ++from_calls;
+        if (index == produce_row)
+            *value = produced;
+        return index != refused_row;
+    }
+    bool value_to_widget(QWidget *, int index, float *, bool compare) override
+    {
+        ++to_calls;
+        last_compare = compare;
+        return index != refused_row;
+    }
+
+    int refused_row = -1;
+    int produce_row = -1;
+    float produced = 0;
+    int from_calls = 0;
+    int to_calls = 0;
+    bool last_compare = false;
+};
+
+// One editor and compare label per table row, under one root.
+struct Fixture
+{
+    Fixture()
+        : root(-1, 2, nullptr, nullptr, nullptr, nullptr, false, true)
+    {
+        combo.addItems({"0", "1", "2", "3"});
+        c.setRange(-1000, 1000);
+        e.setDecimals(1);
+        e.setRange(0, 6000);
+        f.setRange(-100, 100);
+        QWidget *editors[] = {&combo, &b, &c, &d, &e, &f};
+        for (int i = 0; i < 6; ++i) {
+            items[i] = new KWidgetTreeItem(i, 0, nullptr, editors[i], nullptr, &compare[i], false, true);
+            root.addChild("11", items[i]);
+        }
+    }
+
+    QComboBox combo;
+    QSpinBox b, c, d;
+    QDoubleSpinBox e, f;
+    QLabel compare[6];
+    KWidgetTreeItem root;
+    KWidgetTreeItem *items[6];
+};
+
+} // namespace
+
+class tst_ParamFunctors : public QObject
+{
+    Q_OBJECT
+private slots:
+    void editors_to_image();
+    void image_to_editors();
+    void hooks_decide();
+    void file_tree_to_editors();
+    void editors_to_file_tree();
+    void compare_columns();
+};
+
+void tst_ParamFunctors::editors_to_image()
+{
+    Fixture fx;
+    fx.combo.setCurrentIndex(2);
+    fx.b.setValue(1);
+    fx.c.setValue(-200); // refused by INT8
+    fx.d.setValue(9);
+    fx.e.setValue(12.3);  // stores 123 at 8, beyond the image
+    fx.f.setValue(-2.5);
+
+    QByteArray image(6, char(0xFF));
+    wte_t f = wte;
+    f.data = &image;
+    f.device = nullptr;
+    QCOMPARE(f.action(fx.items[0]), 0);
+    QCOMPARE(f.action(fx.items[1]), 1);
+    QCOMPARE(quint8(image.at(4)), quint8(0x21)); // two masked rows merge in one byte
+    QCOMPARE(f.action(fx.items[2]), 2);         // handled although refused
+    QCOMPARE(quint8(image.at(5)), quint8(0xFF));
+    QCOMPARE(f.action(fx.items[3]), -1);        // no image address
+    QCOMPARE(f.action(&fx.root), -1);           // stands for no row
+    QCOMPARE(image.size(), 6);
+
+    QCOMPARE(f.action(fx.items[4]), 4);
+    QCOMPARE(image.size(), 10);
+    QCOMPARE(image.mid(6).toHex(), QByteArray("20207b00"));
+
+    QCOMPARE(f.action(fx.items[5]), 5);
+    float back = 0;
+    QVERIFY(decode_float(image.mid(0, 4), &back));
+    QCOMPARE(back, -2.5f);
+}
+
+void tst_ParamFunctors::image_to_editors()
+{
+    Fixture fx;
+    QByteArray image = QByteArray::fromHex("0000c0c0" "21" "09" "ffff" "e803");
+    etw_t f = etw;
+    f.data = &image;
+    f.device = nullptr;
+    fx.root.apply(f);
+    QCOMPARE(fx.combo.currentIndex(), 2);
+    QCOMPARE(fx.b.value(), 1);
+    QCOMPARE(fx.f.value(), -6.0);
+    QCOMPARE(fx.e.value(), 100.0);
+    QCOMPARE(fx.c.value(), 9);
+
+    // A row cut off by the end of the image leaves its editor alone.
+    QByteArray short_image = image.left(5);
+    f.data = &short_image;
+    fx.c.setValue(77);
+    QCOMPARE(f.action(fx.items[2]), -1);
+    QCOMPARE(fx.c.value(), 77);
+}
+
+void tst_ParamFunctors::hooks_decide()
+{
+    Fixture fx;
+    HookPage page;
+    fx.c.setValue(5);
+
+    // A refusing hook keeps the row out of the image and its editor unchanged.
+    page.refused_row = 2;
+    QByteArray image(10, char(0xFF));
+    wte_t w = wte;
+    w.data = &image;
+    w.device = &page;
+    QCOMPARE(w.action(fx.items[2]), -1);
+    QCOMPARE(quint8(image.at(5)), quint8(0xFF));
+
+    QByteArray other = QByteArray(5, char(0)) + QByteArray(1, char(9)) + QByteArray(4, char(0));
+    etw_t e = etw;
+    e.data = &other;
+    e.device = &page;
+    QCOMPARE(e.action(fx.items[2]), -1);
+    QCOMPARE(fx.c.value(), 5);
+    QVERIFY(!page.last_compare);
+
+    // A hook may produce the value itself.
+    page.refused_row = -1;
+    page.produce_row = 2;
+    page.produced = -3;
+    QCOMPARE(w.action(fx.items[2]), 2);
+    QCOMPARE(quint8(image.at(5)), quint8(0xFD));
+}
+
+void tst_ParamFunctors::file_tree_to_editors()
+{
+    Fixture fx;
+    HookPage page;
+    fx.combo.setCurrentIndex(3);
+    fx.c.setValue(-1);
+    fx.e.setValue(1);
+    QScopedPointer<KConfigNode> tree(parse_config(
+        "[ Common ]\r\nA = 2\r\nC = abc\r\n[Channel 1]\r\nE = 125\r\n[Extra]\r\nD = 7\r\n"));
+    ctw_t f = ctw;
+    f.data = tree.data();
+    f.device = &page;
+
+    QCOMPARE(f.action(fx.items[0]), 0);           // spaced section form read alike
+    QCOMPARE(fx.combo.currentIndex(), 2);
+    QCOMPARE(f.action(fx.items[2]), -1);          // no number: editor kept
+    QCOMPARE(fx.c.value(), -1);
+    QCOMPARE(f.action(fx.items[4]), 4);
+    QCOMPARE(fx.e.value(), 12.5);
+    QCOMPARE(f.action(fx.items[3]), 3);           // rows without an address too
+    QCOMPARE(fx.d.value(), 7);
+
+    // A missing key gives the default, without asking the hook.
+    const int calls = page.to_calls;
+    QCOMPARE(f.action(fx.items[1]), -1);
+    QCOMPARE(fx.b.value(), 2);
+    QCOMPARE(page.to_calls, calls);
+}
+
+void tst_ParamFunctors::editors_to_file_tree()
+{
+    Fixture fx;
+    fx.combo.setCurrentIndex(1);
+    fx.e.setValue(0.7);
+    KConfigNode root;
+    wtc_t f = wtc;
+    f.data = &root;
+    f.device = nullptr;
+    fx.root.apply(f);
+
+    QStringList sections;
+    for (KConfigNode *s : root.children)
+        sections << s->name;
+    QCOMPARE(sections, (QStringList{"[Common]", "[Extra]", "[Channel 1]"}));
+    QCOMPARE(root.children.at(0)->children.size(), 3);
+    QCOMPARE(root.children.at(0)->children.at(0)->name, QStringLiteral("A"));
+    QCOMPARE(root.children.at(0)->children.at(0)->value.toFloat(), 1.f);
+    // The keyless float row is not written; E is in stored units.
+    QCOMPARE(root.children.at(2)->children.size(), 1);
+    QCOMPARE(root.children.at(2)->children.at(0)->value.toFloat(), 7.f);
+}
+
+void tst_ParamFunctors::compare_columns()
+{
+    Fixture fx;
+    HookPage page;
+    QByteArray image = QByteArray::fromHex("0000c0c0" "21" "09" "ffff" "e803");
+    ecw_t e = ecw;
+    e.data = &image;
+    e.device = &page;
+    fx.root.apply(e);
+    QVERIFY(page.last_compare);
+    QCOMPARE(fx.compare[0].text(), QStringLiteral("2"));
+    QCOMPARE(fx.compare[4].text(), QStringLiteral("100.0"));
+    QVERIFY(fx.compare[3].text().isEmpty());
+
+    QByteArray cut = image.left(5);
+    e.data = &cut;
+    QTest::ignoreMessage(QtDebugMsg, "[ecw_t::action] unable to convert eeprom value.  pi:  2 ,  addr:  5 ,  size:  1");
+    QCOMPARE(e.action(fx.items[2]), -1);
+
+    QScopedPointer<KConfigNode> tree(parse_config("[Common]\r\nA = 3\r\nC = x\r\n"));
+    ccw_t c = ccw;
+    c.data = tree.data();
+    c.device = &page;
+    QCOMPARE(c.action(fx.items[0]), 0);
+    QCOMPARE(fx.compare[0].text(), QStringLiteral("3"));
+    QCOMPARE(c.action(fx.items[2]), 2); // no number compares as 0
+    QCOMPARE(fx.compare[2].text(), QStringLiteral("0"));
+    QTest::ignoreMessage(QtDebugMsg, "[ccw_t::action] illegal config parameter name: \"B\"");
+    QCOMPARE(c.action(fx.items[1]), -1);
+    QTest::ignoreMessage(QtDebugMsg, "[ccw_t::action] illegal config section");
+    QCOMPARE(c.action(fx.items[3]), -1);
+}
+
+QTEST_MAIN(tst_ParamFunctors)
+#include "tst_paramfunctors.moc"
