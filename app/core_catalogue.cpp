@@ -1,46 +1,255 @@
-// The device catalogue: plug-in registration, device matching and the tiles
-// of connected devices.
+// The catalogue part of the main window: every device plug-in becomes a group
+// tile with one page and one model tile per model, and a connected device is
+// tied to the model it reports.
 #include "core.h"
+#include "ui_core.h"
+#include "appglobals.h"
+#include "kdevice.h"
+#include "kdeviceinterface.h"
+#include "kdevicetile.h"
+#include "kserialroottile.h"
+#include "kconndevinfotile.h"
 
-void core::plugin_loaded(QObject *) {}
+#include <QPixmap>
+#include <QProgressBar>
+#include <QScopedPointer>
+#include <QWindow>
 
-KAbstractDeviceTile *core::make_group_tile(KDeviceInterface *)
+namespace {
+
+// The serial bus family: its plug-in gets the group with the port chooser.
+bool is_bus_type(int type_id)
 {
-    return nullptr;
+    return type_id == 70 || type_id == 71;
 }
 
-KAbstractDeviceTile *core::make_device_tile(KDevice *)
+// The common rule of the two model look-ups: candidates of the type id in
+// list order; one is taken whatever its identity string, several are told
+// apart by an equal identity string.
+template <typename T, typename Identity>
+int match_candidates(const QList<T *> &candidates, const QString &identity, T **out,
+                     Identity identity_of)
 {
-    return nullptr;
+    if (candidates.isEmpty())
+        return core::MatchNone;
+    *out = candidates.first();
+    if (candidates.size() == 1)
+        return identity_of(candidates.first()) == identity ? core::MatchByName : core::MatchByType;
+    for (T *candidate : candidates) {
+        if (identity_of(candidate) == identity) {
+            *out = candidate;
+            return core::MatchByName;
+        }
+    }
+    return core::MatchAmbiguous;
 }
 
-KAbstractDeviceTile *core::fill_model_tile(KDevice *, int)
+} // namespace
+
+void core::plugin_loaded(QObject *instance)
 {
-    return nullptr;
+    if (!instance)
+        return;
+    auto *plugin = static_cast<KDeviceInterface *>(instance->qt_metacast(KDeviceInterface_iid));
+    if (!plugin)
+        return;
+
+    KAbstractDeviceTile *group = make_group_tile(plugin);
+    const QStringList models = plugin->device_list();
+    for (const QString &model : models) {
+        // Raised first, so a model that yields no page still moves the bar.
+        ui->pbar->setValue(ui->pbar->value() + 1);
+        KDevice *device = plugin->create_device(model);
+        if (!device)
+            continue;
+        const QString text = tr("Plugin loading: ") + device->display_name();
+        if (loading_window)
+            loading_window->setTitle(text);
+        ui->pbar->setFormat(text);
+        ui->pbar->setTextVisible(true);
+        ui->pbar->repaint();
+        device->set_progress_bar(ui->pbar);
+        device->set_animation(&pbar_animation);
+        devices.append(device);
+        connect(device, &KDevice::modified, this, &core::modified);
+        add_model_tile(device, group);
+    }
 }
 
-void core::add_model_tile(KDevice *, KAbstractDeviceTile *) {}
-
-bool core::find_group_tile(int, KAbstractDeviceTile **)
+KAbstractDeviceTile *core::make_group_tile(KDeviceInterface *plugin)
 {
+    int first_type = -1;
+    const QStringList models = plugin->device_list();
+    if (!models.isEmpty()) {
+        // Made only to learn the first model's type id, then dropped.
+        QScopedPointer<KDevice> probe(plugin->create_device(models.first()));
+        if (probe)
+            first_type = probe->type_id;
+    }
+
+    KAbstractDeviceTile *tile;
+    if (is_bus_type(first_type)) {
+        auto *root = new KSerialRootTile(255);
+        root->set_serial_backend(serial);
+        root->set_monitor(serial_monitor);
+        root->set_bus_manager(bus_manager);
+        tile = root;
+    } else {
+        tile = new KDeviceTile(255);
+    }
+    tile->set_name(plugin->family_name());
+    tile->set_description(plugin->description());
+    tile->set_picture(plugin->group_picture());
+    tile->set_address(0xFE);
+    tile->show_connected_info(false);
+    tile->set_button_text(tr("be more specific"));
+
+    group_tiles.append(tile);
+    ui->showcase_all_lay->addWidget(tile);
+    connect(tile, &KTile::tile_click, this, &core::tile_clicked);
+    return tile;
+}
+
+KAbstractDeviceTile *core::make_device_tile(KDevice *device)
+{
+    auto *tile = new KDeviceTile(device->type_id);
+    tile->set_description(device->model_description());
+    tile->set_picture(device->model_picture());
+    tile->set_button_text(KTile::connection_text(0));
+    if (is_bus_type(device->type_id))
+        tile->set_connection_picture(QStringLiteral(":/modbus"));
+    // Indents the model tiles under their group.
+    tile->setStyleSheet(tile->styleSheet()
+                        + QStringLiteral("KAbstractDeviceTile { margin-left: 40px; }"));
+    return tile;
+}
+
+KAbstractDeviceTile *core::fill_model_tile(KDevice *device, int address)
+{
+    KAbstractDeviceTile *tile = make_device_tile(device);
+    tile->model = device->model_name();
+    tile->set_name(device->display_name());
+    tile->set_address(address);
+    tile->show_connected_info(false);
+    tile->hide();
+    return tile;
+}
+
+void core::add_model_tile(KDevice *device, KAbstractDeviceTile *group)
+{
+    KAbstractDeviceTile *tile = fill_model_tile(device, 0xFE);
+    tile->mother = group;
+    ui->showcase_all_lay->addWidget(tile);
+    if (device->page)
+        ui->workspace->addWidget(device->page);
+    connect(tile, &KTile::tile_click, this, &core::tile_clicked);
+    group->add_child(tile);
+}
+
+bool core::find_group_tile(int type_id, KAbstractDeviceTile **group)
+{
+    for (KAbstractDeviceTile *candidate : qAsConst(group_tiles)) {
+        const QList<KAbstractDeviceTile *> children = candidate->children();
+        for (KAbstractDeviceTile *child : children) {
+            if (child->type_id() == type_id) {
+                *group = candidate;
+                return true;
+            }
+        }
+    }
     return false;
 }
 
-int core::find_model_device(int, const QString &, KDevice **)
+int core::find_model_device(int type_id, const QString &identity, KDevice **device)
 {
-    return MatchNone;
+    QList<KDevice *> candidates;
+    for (KDevice *candidate : qAsConst(devices)) {
+        if (candidate->type_id == type_id)
+            candidates.append(candidate);
+    }
+    return match_candidates(candidates, identity, device,
+                            [](KDevice *d) { return d->model_name(); });
 }
 
-int core::find_model_tile(int, const QString &, KAbstractDeviceTile **)
+int core::find_model_tile(int type_id, const QString &identity, KAbstractDeviceTile **tile)
 {
-    return MatchNone;
+    QList<KAbstractDeviceTile *> candidates;
+    for (KAbstractDeviceTile *group : qAsConst(group_tiles)) {
+        if (group->type_id() == type_id)
+            candidates.append(group);
+        const QList<KAbstractDeviceTile *> children = group->children();
+        for (KAbstractDeviceTile *child : children) {
+            if (child->type_id() == type_id)
+                candidates.append(child);
+        }
+    }
+    return match_candidates(candidates, identity, tile,
+                            [](KAbstractDeviceTile *t) { return t->model; });
 }
 
-void core::remove_connected_tiles(quint8) {}
-
-void core::insert_info_tile(KConnDevInfoTile *) {}
-
-void core::show_device_header(quint8, const QString &, const KVersion &, const KVersion &,
-                              const quint32 &)
+void core::insert_info_tile(KConnDevInfoTile *info)
 {
+    current_info_tile = info;
+    // The directly attached device goes to the top; bus slaves follow in
+    // order of connection, just above the catalogue's scroll area.
+    int position = 0;
+    if (info->model_tile && quint8(info->model_tile->address()) < 255)
+        position = ui->showcase_lay->count() - 1;
+    ui->showcase_lay->insertWidget(position, info);
+    info_tiles.append(info);
+    connect(info, &KTile::tile_click, this, &core::tile_clicked);
+}
+
+void core::remove_connected_tiles(quint8 address)
+{
+    KConnDevInfoTile *info = nullptr;
+    for (KConnDevInfoTile *candidate : qAsConst(info_tiles)) {
+        if (candidate->model_tile && candidate->model_tile->address() == address) {
+            info = candidate;
+            break;
+        }
+    }
+    if (!info)
+        return;
+    info_tiles.removeOne(info);
+
+    if (KAbstractDeviceTile *tile = info->model_tile) {
+        tile->set_address(0xFE);
+        tile->show_connected_info(false);
+        tile->connected = false;
+        if (tile->extra) {
+            if (tile->mother)
+                tile->mother->remove_child(tile);
+            delete tile;
+            info->model_tile = nullptr;
+        }
+    }
+
+    disconnect(info, &KTile::tile_click, this, &core::tile_clicked);
+    const int index = ui->showcase_lay->indexOf(info);
+    if (index >= 0)
+        delete ui->showcase_lay->takeAt(index);
+    if (info == current_info_tile)
+        current_info_tile = nullptr;
+    delete info;
+}
+
+void core::show_device_header(quint8 address, const QString &caption, const KVersion &fw_version,
+                              const KVersion &bl_version, const quint32 &serial)
+{
+    ui->device_conn->setPixmap(QPixmap(address == 0xFF ? QStringLiteral(":/usb")
+                                                       : QStringLiteral(":/modbus")));
+    if (address >= 8 && address <= 15)
+        ui->device_addr->setPixmap(QPixmap(jumper_pictures.at(address - 8)));
+    ui->device_name->setText(caption);
+    ui->device_version->setText(fw_version.to_string());
+    if (bl_version.is_valid()) {
+        ui->boot_version->setText(bl_version.to_string());
+        ui->boot_version->show();
+        ui->boot_label->show();
+    } else {
+        ui->boot_version->hide();
+        ui->boot_label->hide();
+    }
+    ui->mfg_number->setText(QString::asprintf("%08u", serial));
 }

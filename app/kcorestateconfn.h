@@ -3,13 +3,13 @@
 
 #include "kcorestateinterface.h"
 
-// Window state: a model's page without a device behind it.
 class KCoreStateConfN : public KCoreStateInterface
 {
     Q_OBJECT
 public:
-    explicit KCoreStateConfN(core *window);
+    explicit KCoreStateConfN(class core *window);
 
+    KCoreStateInterface *connect_device(int address) override;
     void updateVisualElements() override;
 };
 

@@ -3,14 +3,16 @@
 
 #include "kcorestateinterface.h"
 
-// Window state: the device catalogue, no model selected.
 class KCoreStateShowcase : public KCoreStateInterface
 {
     Q_OBJECT
 public:
-    explicit KCoreStateShowcase(core *window);
+    explicit KCoreStateShowcase(class core *window);
 
+    KCoreStateInterface *select_device(KAbstractDeviceTile *tile) override;
     void updateVisualElements() override;
+    KCoreStateInterface *announce_connected(KCoreStateInterface *next, const QString &identity,
+                                            quint32 serial) override;
 };
 
 #endif // KCORESTATESHOWCASE_H

@@ -7,7 +7,7 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5serialport5-dev
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libhidapi-dev
-    xvfb xauth
+    xvfb xauth x11-apps netpbm
 )
 missing=()
 for p in "${packages[@]}"; do
