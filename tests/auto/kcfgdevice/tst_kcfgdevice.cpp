@@ -20,6 +20,7 @@
 #include <QPluginLoader>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTextCodec>
 
 namespace {
 
@@ -101,6 +102,7 @@ private slots:
     void save_load_round_trip();
     void numbers_in_six_digits_data();
     void numbers_in_six_digits();
+    void device_name_in_local_encoding();
     void incompatible_file_changes_nothing();
     void spaced_sections_and_missing_keys();
     void check_before_write_refusal();
@@ -309,6 +311,34 @@ void tst_KCfgDevice::numbers_in_six_digits()
     QByteArray out;
     QVERIFY(page.save_config(out));
     QVERIFY2(out.contains(QStringLiteral("\r\nGain = %1\r\n").arg(text).toLatin1()), out.constData());
+}
+
+void tst_KCfgDevice::device_name_in_local_encoding()
+{
+    // As on a system whose 8-bit code page is Windows-1251.
+    QTextCodec *previous = QTextCodec::codecForLocale();
+    QTextCodec *cp1251 = QTextCodec::codecForName("Windows-1251");
+    QVERIFY(cp1251);
+    QTextCodec::setCodecForLocale(cp1251);
+    const QString name = QString::fromUtf8("ТСТ-100");
+    KTestPage page(name, type_id, QString());
+    page.reset_defaults(false);
+    QByteArray out;
+    const bool saved = page.save_config(out);
+    QTextCodec::setCodecForLocale(cp1251);
+    QScopedPointer<KConfigNode> tree(parse_config(out));
+    QTextCodec::setCodecForLocale(previous);
+
+    QVERIFY(saved);
+    QVERIFY(out.startsWith("[Device]\r\nid = 120\r\nname = \xD2\xD1\xD2-100\r\n\r\n[Common]\r\n"));
+    // Everything but the name is plain ASCII.
+    const QByteArray rest = out.mid(out.indexOf("[Common]"));
+    for (char c : rest)
+        QVERIFY(uchar(c) < 0x80);
+    QVERIFY(tree);
+    KConfigNode *key = tree->find_by_name(QStringLiteral("name"));
+    QVERIFY(key);
+    QCOMPARE(key->value.toString(), name);
 }
 
 void tst_KCfgDevice::incompatible_file_changes_nothing()
