@@ -1,6 +1,7 @@
 #ifndef CORE_H
 #define CORE_H
 
+#include "kfilechooser.h"
 #include "kpluginloader.h"
 #include "kversion.h"
 
@@ -11,7 +12,9 @@
 #include <QRect>
 #include <QSettings>
 #include <functional>
+#include <memory>
 
+class QFile;
 class QTimer;
 class KDevice;
 class KProto;
@@ -97,6 +100,15 @@ public:
 
     // --- actions guarded against unsaved changes ---
     bool check_unsaved();
+
+    // --- files: configuration, firmware, serial number, dumps ---
+    // Lets the user pick a configuration file and checks its older check sum;
+    // the file opened for reading, or null.
+    std::unique_ptr<QFile> open_config_file(int *type_id);
+    void binary_file(bool read);
+    // Asks the user for file names. The program's default runs a file dialog;
+    // tests put their own answers in its place.
+    KFileChooser file_chooser = run_file_dialog;
 
     // Members, in the order the window's code expects them.
     bool compare_active = false;

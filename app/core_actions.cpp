@@ -1,27 +1,98 @@
-// The action buttons of the main window. Their behaviour comes with the
-// device pages and the file front ends; until then each does nothing.
+// The action buttons that work on the selected device page without a file:
+// leave, step back, defaults, advanced view, compare, read and write.
 #include "core.h"
+#include "ui_core.h"
+
+#include "kcorestateinterface.h"
+#include "kdevice.h"
+#include "kproto.h"
+
+#include <QMessageBox>
 
 bool core::check_unsaved()
 {
+    if (!is_modified)
+        return false;
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        nullptr, tr("Your configuration is modified"),
+        tr("Configiration changes is not saved. Are you sure you want to proceed?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return true;
+    is_modified = false;
     return false;
 }
 
-void core::read_eeprom_click() {}
-void core::write_eeprom_click() {}
-void core::read_config_click() {}
-void core::write_config_click() {}
-void core::compare_click() {}
-void core::compare_file_click() {}
-void core::compare_device_click() {}
+void core::back_btn_click()
+{
+    if (is_busy())
+        return;
+    if (current_device)
+        current_device->end_compare(compare_active);
+    // The first Back only leaves the comparison; the page stays.
+    if (compare_active) {
+        compare_active = false;
+        return;
+    }
+    if (check_unsaved())
+        return;
+    set_state(state->leave());
+}
+
+void core::reset_defaults_btn_click()
+{
+    if (is_busy() || check_unsaved())
+        return;
+    if (current_device)
+        current_device->reset_defaults(false);
+    is_modified = false;
+}
+
+void core::advanced_btn_click()
+{
+    if (current_device)
+        current_device->toggle_advanced();
+}
+
+void core::compare_click()
+{
+    compare_mode = !compare_mode;
+    state->updateVisualElements();
+}
+
+void core::compare_device_click()
+{
+    if (is_busy() || !current_device || !current_proto)
+        return;
+    start_progress();
+    compare_active = current_device->compare_to_device(current_proto);
+    end_progress();
+}
+
+void core::read_eeprom_click()
+{
+    if (is_busy() || !current_device || !current_proto)
+        return;
+    start_progress();
+    const bool read = current_device->read_cfg_from_device(current_proto);
+    end_progress();
+    // A failed read may have left the page half filled; its own changes are
+    // still unsaved then.
+    if (read)
+        is_modified = false;
+}
+
+void core::write_eeprom_click()
+{
+    if (is_busy() || !current_device || !current_proto)
+        return;
+    start_progress();
+    if (current_device->write_eeprom(current_proto))
+        is_modified = false;
+    end_progress();
+}
+
 void core::exit_btn_click()
 {
     close();
 }
-void core::back_btn_click() {}
-void core::advanced_btn_click() {}
-void core::reset_defaults_btn_click() {}
-void core::upgrade_btn_click() {}
-void core::set_number_btn_click() {}
-void core::read_bin_file_btn_click() {}
-void core::write_bin_file_btn_click() {}
