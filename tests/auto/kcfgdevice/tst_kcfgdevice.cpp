@@ -11,6 +11,7 @@
 #include "kwidgettreeitem.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
+#include "testcipher.h"
 
 #include <QtTest>
 #include <QCheckBox>
@@ -492,6 +493,25 @@ void tst_KCfgDevice::plugins_present_their_models()
     QCOMPARE(d300->type_id, 122);
     QVERIFY(QFile::exists(d300->model_picture()));
 
+    // The first plug-in is built with the test key 00 01 ... 0F, the second
+    // without a key.
+    QByteArray plain = QByteArray("\x10") + char(120);
+    for (int i = 0; i < 128; ++i)
+        plain.append(char(i));
+    quint32 key[4];
+    testcipher::key_from_hex("000102030405060708090A0B0C0D0E0F", key);
+    QByteArray file = testcipher::encipher_image(plain, key);
+    MemoryProto proto;
+    QVERIFY(d100->can_upgrade());
+    QVERIFY(d100->upgrade(&proto, file));
+    QCOMPARE(proto.firmware_packets.size(), 2);
+    QCOMPARE(proto.firmware_packets.at(1).mid(4), plain.mid(66));
+    file = testcipher::encipher_image(plain, key);
+    QVERIFY(!d300->upgrade(&proto, file));
+    QCOMPARE(proto.firmware_packets.size(), 2);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Firmware upgrade failed!"));
+
     // Each plug-in writes its own table.
     d300->reset_defaults(false);
     QByteArray out;
@@ -501,7 +521,7 @@ void tst_KCfgDevice::plugins_present_their_models()
 
     // Their tables are sound: no box from the start-up check.
     QTest::qWait(1500);
-    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(boxes.count(), 1);
 }
 
 QTEST_MAIN(tst_KCfgDevice)

@@ -275,10 +275,11 @@ void KTestPage::compare_mode(bool on, bool with_device)
     tree_root->set_visible(true);
 }
 
-bool KTestPage::upgrade(KProto *, QByteArray &)
+bool KTestPage::upgrade(KProto *proto, QByteArray &file)
 {
-    report_upgrade_result(false);
-    return false;
+    // As the converter pages do: 64-byte pieces without a length byte,
+    // blank pieces skipped.
+    return upgrade_enciphered_firmware(proto, file, 64, false, true);
 }
 
 void KTestPage::show_compare_header(const QString &source)

@@ -28,6 +28,7 @@ public:
     bool can_read_device() override { return true; }
     bool can_write_dump() override { return true; }
     bool can_read_dump() override { return true; }
+    bool can_upgrade() override { return true; }
 
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
