@@ -9,7 +9,11 @@
 #include "kdeviceinterface.h"
 #include "kdevicetile.h"
 #include "kparamdesc.h"
+#include "kmultidevmanager.h"
+#include "kserial.h"
+#include "kserialmonitor.h"
 #include "kserialroottile.h"
+#include "messageboxanswerer.h"
 #include "stubdevice.h"
 
 #include <QComboBox>
@@ -18,6 +22,10 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 // The in-test plug-ins below are built on the framework's interface, which
 // checks a parameter table; they have none.
@@ -108,6 +116,7 @@ private slots:
     void versions_and_serial_text();
     void last_child_removed_hides_button();
     void port_chooser_without_ports();
+    void port_chooser_opens_and_refuses();
     void info_tiles_order();
     void info_tile_click_selects_model();
 
@@ -468,6 +477,75 @@ void tst_catalogue::port_chooser_without_ports()
     QCOMPARE(combo->count(), 1);
     QCOMPARE(combo->itemText(0), QStringLiteral("Do not use the serial port"));
     QVERIFY(!combo->isEnabled());
+}
+
+void tst_catalogue::port_chooser_opens_and_refuses()
+{
+    // A pseudo-terminal that opens, and a port that is gone.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString pty = QString::fromLocal8Bit(ptsname(master));
+    const QString gone = QStringLiteral("/nonexistent/ttyGONE");
+    auto source = [pty, gone]() {
+        return QList<KSerialMonitor::Port>({ { QSerialPortInfo(), pty },
+                                             { QSerialPortInfo(), gone } });
+    };
+    KSerialMonitor monitor(source);
+    // The monitor reports its ports once; a report arriving later would
+    // refill the chooser in the middle of the test.
+    QSignalSpy found(&monitor, &KSerialMonitor::found);
+    QVERIFY(found.count() > 0 || found.wait(5000));
+
+    KSerial serial;
+    serial.set_monitor(&monitor);
+    KSerialRootTile root(255);
+    root.set_serial_backend(&serial);
+    root.set_monitor(&monitor);
+    auto *combo = root.findChild<QComboBox *>(QStringLiteral("serial_combo"));
+    QCOMPARE(combo->count(), 3);
+    QVERIFY(combo->isEnabled());
+    QCOMPARE(combo->itemText(0), QStringLiteral("Do not use the serial port"));
+    QCOMPARE(combo->itemText(1), pty);
+    QCOMPARE(combo->itemText(2), gone);
+
+    MessageBoxAnswerer boxes;
+    combo->setCurrentIndex(2);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QVERIFY(boxes.last().text.startsWith(QStringLiteral("Unable to use port ")));
+    QVERIFY(boxes.last().text.endsWith(QStringLiteral(". Probably it is used by other program.")));
+    QCOMPARE(combo->currentIndex(), 0);
+
+    combo->setCurrentIndex(1);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(combo->currentIndex(), 1);
+    QVERIFY(serial.write(QByteArray(1, char(8)), 1)); // the port is open
+
+    // A change of the port list refills the chooser, which closes the port.
+    emit monitor.lost();
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->count(), 3);
+    QVERIFY(!serial.write(QByteArray(1, char(8)), 1));
+
+    // Each beat of the monitor moves the bus poller on by one address.
+    KMultidevManager bus;
+    root.set_bus_manager(&bus);
+    const int polled = bus.poll_index;
+    emit monitor.beat();
+    QCOMPARE(int(bus.poll_index), (polled + 1) % KMultidevManager::slave_count);
+
+    // A new monitor replaces the old one, whose reports no longer count.
+    KSerialMonitor none([]() { return QList<KSerialMonitor::Port>(); });
+    root.set_monitor(&none);
+    QCOMPARE(combo->count(), 1);
+    QVERIFY(!combo->isEnabled());
+    emit monitor.found();
+    emit monitor.beat();
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(int(bus.poll_index), (polled + 1) % KMultidevManager::slave_count);
+    ::close(master);
 }
 
 void tst_catalogue::info_tiles_order()
