@@ -1,0 +1,314 @@
+#include <QtTest>
+
+#include "kserial.h"
+#include "kserialmonitor.h"
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+// The device end of a pseudo-terminal pair. The transport opens the other
+// end as its serial port; a thread of the test plays the device on this
+// one, reading a request and answering in pieces with chosen gaps.
+class PtyPeer
+{
+public:
+    PtyPeer()
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
+            slave = QString::fromLocal8Bit(::ptsname(master));
+    }
+    ~PtyPeer()
+    {
+        join();
+        if (master >= 0)
+            ::close(master);
+    }
+
+    bool valid() const { return !slave.isEmpty(); }
+
+    struct Piece
+    {
+        int gap_ms;    // pause before this piece
+        QByteArray bytes;
+    };
+
+    // In a thread: waits for request_size bytes, then sends the pieces.
+    void answer(int request_size, const QList<Piece> &pieces)
+    {
+        join();
+        done = false;
+        worker = std::thread([this, request_size, pieces] {
+            received = receive(request_size, 5000);
+            for (const Piece &piece : pieces) {
+                if (piece.gap_ms)
+                    QThread::msleep(ulong(piece.gap_ms));
+                send(piece.bytes);
+            }
+            done = true;
+        });
+    }
+
+    void send(const QByteArray &bytes)
+    {
+        const ssize_t written = ::write(master, bytes.constData(), size_t(bytes.size()));
+        Q_UNUSED(written);
+    }
+
+    QByteArray receive(int count, int timeout_ms)
+    {
+        QByteArray bytes;
+        QElapsedTimer clock;
+        clock.start();
+        while (bytes.size() < count && clock.elapsed() < timeout_ms) {
+            pollfd fd{master, POLLIN, 0};
+            if (::poll(&fd, 1, 50) == 1 && (fd.revents & POLLIN)) {
+                char buffer[512];
+                const ssize_t n = ::read(master, buffer, sizeof buffer);
+                if (n > 0)
+                    bytes.append(buffer, int(n));
+            }
+        }
+        return bytes;
+    }
+
+    void join()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+
+    int master = -1;
+    QString slave;
+    QByteArray received;
+    std::atomic<bool> done{true};
+
+private:
+    std::thread worker;
+};
+
+// Bytes waiting at the port's side of the pair, not yet taken by anyone.
+int waiting(int fd)
+{
+    int count = 0;
+    return ::ioctl(fd, FIONREAD, &count) == 0 ? count : -1;
+}
+
+} // namespace
+
+class tst_KSerial : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void frame_ends_at_silence_data();
+    void frame_ends_at_silence();
+    void write_sends_the_frame();
+    void read_fails_data();
+    void read_fails();
+    void read_is_bounded_in_time();
+    void drain_drops_a_late_answer_data();
+    void drain_drops_a_late_answer();
+    void no_port();
+    void open_port_from_the_monitor_list();
+
+private:
+    PtyPeer *peer = nullptr;
+    KSerial *serial = nullptr;
+};
+
+void tst_KSerial::init()
+{
+    peer = new PtyPeer;
+    QVERIFY(peer->valid());
+    serial = new KSerial;
+    QVERIFY(serial->open_location(peer->slave));
+}
+
+void tst_KSerial::cleanup()
+{
+    delete serial;
+    serial = nullptr;
+    delete peer;
+    peer = nullptr;
+}
+
+void tst_KSerial::frame_ends_at_silence_data()
+{
+    QTest::addColumn<int>("gap_ms");
+    QTest::addColumn<QList<QByteArray>>("frames");
+
+    // The line counts as silent after 52 ms at 9600 baud.
+    const QByteArray head = QByteArray::fromHex("09c802");
+    const QByteArray tail = QByteArray::fromHex("1234abcd");
+    QTest::newRow("10 ms gap: one frame") << 10 << QList<QByteArray>{head + tail};
+    QTest::newRow("200 ms gap: two frames") << 200 << QList<QByteArray>{head, tail};
+}
+
+void tst_KSerial::frame_ends_at_silence()
+{
+    QFETCH(int, gap_ms);
+    QFETCH(QList<QByteArray>, frames);
+    const QByteArray request = QByteArray::fromHex("09c8012c004040");
+    peer->answer(request.size(), {{0, QByteArray::fromHex("09c802")}, {gap_ms, QByteArray::fromHex("1234abcd")}});
+
+    QVERIFY(serial->write(request, 0));
+    QByteArray frame;
+    QVERIFY(serial->read(frame, 0));
+    QCOMPARE(frame, frames.first());
+    if (frames.size() > 1) {
+        // The rest comes after the silence that ended the first frame.
+        bool ok = false;
+        QElapsedTimer clock;
+        clock.start();
+        while (!ok && clock.elapsed() < 5000)
+            ok = serial->read(frame, 0);
+        QVERIFY(ok);
+        QCOMPARE(frame, frames.at(1));
+    }
+    peer->join();
+    QCOMPARE(peer->received, request);
+}
+
+void tst_KSerial::write_sends_the_frame()
+{
+    const QByteArray frame = QByteArray::fromHex("0ac9") + QByteArray(100, '\x5a');
+    peer->answer(frame.size(), {});
+    QVERIFY(serial->write(frame, 3));    // the size is not looked at
+    peer->join();
+    QCOMPARE(peer->received, frame);
+}
+
+void tst_KSerial::read_fails_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("nothing comes") << QByteArray() << false;
+    QTest::newRow("260 bytes") << QByteArray(260, '\x11') << true;
+    QTest::newRow("261 bytes") << QByteArray(261, '\x11') << false;
+    QTest::newRow("flood of 2000") << QByteArray(2000, '\x11') << false;
+}
+
+void tst_KSerial::read_fails()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, ok);
+    peer->answer(1, answer.isEmpty() ? QList<PtyPeer::Piece>{} : QList<PtyPeer::Piece>{{0, answer}});
+    QVERIFY(serial->write(QByteArray(1, '\x09'), 0));
+    peer->join();    // all sent before the read starts
+
+    QByteArray frame = "old";
+    QCOMPARE(serial->read(frame, 0), ok);
+    QCOMPARE(frame, ok ? answer : QByteArray());
+}
+
+void tst_KSerial::read_is_bounded_in_time()
+{
+    // A talker that never pauses long enough to end a frame: a byte every
+    // 20 ms for four seconds. The read gives up after two.
+    QList<PtyPeer::Piece> trickle;
+    for (int i = 0; i < 200; ++i)
+        trickle.append({20, QByteArray(1, char(i))});
+    peer->answer(1, trickle);
+    QVERIFY(serial->write(QByteArray(1, '\x09'), 0));
+
+    QByteArray frame = "old";
+    QVERIFY(!serial->read(frame, 0));
+    QVERIFY(frame.isEmpty());
+    QVERIFY2(!peer->done, "the read waited for the talker to stop");
+}
+
+void tst_KSerial::drain_drops_a_late_answer_data()
+{
+    QTest::addColumn<bool>("taken_by_port");
+    QTest::newRow("waiting in the system") << false;
+    QTest::newRow("already buffered by the port") << true;
+}
+
+void tst_KSerial::drain_drops_a_late_answer()
+{
+    QFETCH(bool, taken_by_port);
+    // A second descriptor on the port's side shows when bytes have arrived
+    // there, without taking them.
+    const int watch = ::open(peer->slave.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(watch >= 0);
+
+    // The answer to an earlier request, come too late.
+    const QByteArray late = QByteArray::fromHex("0bc8ffee");
+    peer->send(late);
+    QElapsedTimer clock;
+    clock.start();
+    while (waiting(watch) < late.size() && clock.elapsed() < 5000)
+        QThread::msleep(1);
+    QCOMPARE(waiting(watch), late.size());
+    if (taken_by_port) {
+        // The event loop hands the bytes to the port's own buffer.
+        clock.restart();
+        while (waiting(watch) > 0 && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCOMPARE(waiting(watch), 0);
+    }
+
+    serial->drain();
+    const QByteArray answer = QByteArray::fromHex("09c80211");
+    peer->answer(2, {{0, answer}});
+    QVERIFY(serial->write(QByteArray::fromHex("09c8"), 0));
+    QByteArray frame;
+    QVERIFY(serial->read(frame, 0));
+    QCOMPARE(frame, answer);
+    ::close(watch);
+}
+
+void tst_KSerial::no_port()
+{
+    serial->close_port();
+    QByteArray frame = "old";
+    QVERIFY(!serial->write(QByteArray::fromHex("01"), 0));
+    QVERIFY(!serial->read(frame, 0));
+    QCOMPARE(frame, QByteArray("old"));
+    serial->drain();
+    QVERIFY(!serial->probe());
+
+    QVERIFY(!serial->open_location(peer->slave + "-missing"));
+    QVERIFY(!serial->write(QByteArray::fromHex("01"), 0));
+}
+
+void tst_KSerial::open_port_from_the_monitor_list()
+{
+    // Without a monitor nothing changes: the open port stays open.
+    QVERIFY(!serial->open_port(0));
+    peer->answer(1, {});
+    QVERIFY(serial->write(QByteArray(1, 'a'), 0));
+    peer->join();
+    QCOMPARE(peer->received, QByteArray("a"));
+
+    KSerialMonitor monitor([this] {
+        return QList<KSerialMonitor::Port>{KSerialMonitor::Port{QSerialPortInfo(), peer->slave}};
+    });
+    serial->set_monitor(&monitor);
+    QCOMPARE(monitor.port_names(), QStringList{peer->slave});
+
+    QVERIFY(!serial->open_port(-1));
+    QVERIFY(!serial->write(QByteArray(1, 'b'), 0));    // the old port went
+    QVERIFY(!serial->open_port(1));
+    QVERIFY(serial->open_port(0));
+    peer->answer(1, {{0, QByteArray("ok")}});
+    QVERIFY(serial->write(QByteArray(1, 'c'), 0));
+    QByteArray frame;
+    QVERIFY(serial->read(frame, 0));
+    QCOMPARE(frame, QByteArray("ok"));
+    QCOMPARE(peer->received, QByteArray("c"));
+}
+
+QTEST_MAIN(tst_KSerial)
+#include "tst_kserial.moc"
