@@ -120,7 +120,8 @@ void KCoreStateConfC::OnTabChanged()
     if (!device)
         return;
     Ui::core *ui = core->ui;
-    const bool tools = device->tab_bar && device->tab_bar->currentIndex() == device->tools_tab_index();
+    const bool tools =
+            device->tab_bar && device->tab_bar->currentIndex() == device->tools_tab_index();
     ui->upgrade_btn->setVisible(!tools && device->can_upgrade());
     ui->set_number_btn->setVisible(!tools && device->can_set_serial() && service_mode);
     ui->read_eeprom_btn->setVisible(!tools && device->can_read_device());

@@ -28,7 +28,8 @@ KCoreStateInterface *KCoreStateInterface::connect_device(int address)
     KVersion firmware;
     KVersion bootloader;
     quint32 serial = 0;
-    if (!core->read_device_specs(quint8(address), &type_id, &identity, &firmware, &bootloader, &serial)) {
+    if (!core->read_device_specs(quint8(address), &type_id, &identity, &firmware, &bootloader,
+                                 &serial)) {
         qDebug() << "[KCoreStateInterface::connect_device]" << "failed to get device specs";
         return this;
     }

@@ -91,9 +91,8 @@ void KSerialRootTile::on_serial_combo_currentIndexChanged(int index)
     if (serial->open_port(index - 1))
         return;
     const QString port = monitor ? monitor->port_info(index - 1).portName() : QString();
-    QMessageBox::critical(nullptr, tr("Error"),
-                          tr("Unable to use port %1. Probably it is used by other program.").arg(port),
-                          QMessageBox::Ok);
+    const QString text = tr("Unable to use port %1. Probably it is used by other program.");
+    QMessageBox::critical(nullptr, tr("Error"), text.arg(port), QMessageBox::Ok);
     // Back to "Do not use the serial port", which also closes the port.
     form->serial_combo->setCurrentIndex(0);
 }

@@ -228,7 +228,8 @@ void tst_windowstates::transitions_data()
     QTest::addColumn<QString>("next");
     QTest::addColumn<QString>("box"); // text of the "Device connected" box, empty: none
 
-    const QString a2x_box = QStringLiteral("The device A-2X with serial number 12345678 was connected.");
+    const QString a2x_box =
+            QStringLiteral("The device A-2X with serial number 12345678 was connected.");
 
     QTest::newRow("catalogue, plug A-1") << "showcase" << "plug a1" << "showcase" << "";
     QTest::newRow("catalogue, plug unknown") << "showcase" << "plug unknown" << "showcase" << "";
