@@ -20,7 +20,7 @@ void SimTarvoDevice::handle(const QByteArray &request)
 {
     const quint8 command = quint8(request.at(0));
     const int address = (quint8(request.at(1)) << 8) | quint8(request.at(2));
-    switch (command) {
+    switch (unknown_commands.contains(command) ? 0 : command) {
     case 0x01:
         answer(QByteArray(1, memory.at(address)));
         return;

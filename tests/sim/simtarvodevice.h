@@ -34,6 +34,7 @@ public:
     WriteAnswer write_answer = WriteSilent;
     LastPiece last_piece = ByLengthByte;
     Unknown unknown = UnknownSilent;
+    QList<int> unknown_commands;    // commands this device's firmware lacks
     bool accept_firmware = true;    // 0x11 when true, 0x22 otherwise
 
     // Whole firmware packets as reassembled by the device.

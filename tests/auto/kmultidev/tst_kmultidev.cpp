@@ -1,51 +1,15 @@
 #include "kmultidev.h"
 #include "kmultidevmanager.h"
+#include "kserial.h"
 #include "crc16.h"
 #include "scriptedbackend.h"
 #include "simbusmodule.h"
 #include "simserialbus.h"
 
-#include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
-
-// Serial transport for the line until the real one is in the tree.
-class PtyLink : public KZvrBackend
-{
-public:
-    bool open_location(const QString &path)
-    {
-        port.setPortName(path);
-        if (!port.open(QIODevice::ReadWrite))
-            return false;
-        port.setBaudRate(9600);
-        return true;
-    }
-    bool write(const QByteArray &frame, quint16) override
-    {
-        if (port.write(frame) < 1)
-            return false;
-        port.waitForBytesWritten(frame.size() * 10000 / 9600);
-        QThread::msleep(4);
-        return true;
-    }
-    bool read(QByteArray &frame, quint16) override
-    {
-        frame.clear();
-        while (port.waitForReadyRead(52))
-            frame.append(port.readAll());
-        frame.append(port.readAll());
-        return !frame.isEmpty();
-    }
-    void drain() override
-    {
-        port.clear(QSerialPort::Input);
-        port.readAll();
-    }
-    QSerialPort port;
-};
 
 namespace {
 
@@ -70,7 +34,7 @@ class tst_KMultidev : public QObject
 
 private:
     std::unique_ptr<SimSerialBus> bus;
-    std::unique_ptr<PtyLink> link;
+    std::unique_ptr<KSerial> link;
 
     // A fresh line with modules at the given addresses and the host's port
     // open on it.
@@ -82,7 +46,7 @@ private:
             bus->add_module(address);
         if (!bus->start())
             return false;
-        link = std::make_unique<PtyLink>();
+        link = std::make_unique<KSerial>();
         return link->open_location(bus->port_name());
     }
 

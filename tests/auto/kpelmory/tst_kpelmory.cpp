@@ -1,6 +1,7 @@
 #include "kpelmory.h"
-#include "simhidbackend.h"
+#include "kusbhid.h"
 #include "simpelmorydevice.h"
+#include "simusblink.h"
 
 #include <QSignalSpy>
 #include <QTextCodec>
@@ -9,20 +10,24 @@
 #include <functional>
 #include <memory>
 
-// A block-protocol device on a USB transport, with the endpoint attached.
+// One USB transport for the whole run, its monitor finding the simulated
+// device once; each rig puts a fresh device behind it and reconnects.
+SimUsbLink *link = nullptr;
+
+// A block-protocol device on the USB transport, with the endpoint attached.
 struct Rig
 {
     SimPelmoryDevice device;
-    SimHidBackend backend;
     KPelmory proto;
 
     explicit Rig(quint16 capabilities = 0x107E)
     {
         device.capabilities = capabilities;
-        proto.set_backend(&backend);
-        backend.plug(&device);
+        proto.set_backend(link->usb());
+        link->connect_device(&device);
         device.received.clear();
     }
+    ~Rig() { link->disconnect_device(); }
     int sent() const { return device.received.size(); }
 };
 
@@ -34,6 +39,8 @@ class tst_KPelmory : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { link = new SimUsbLink; }
+    void cleanupTestCase() { delete link; }
     void attach();
     void no_attach_on_bad_answer_data();
     void no_attach_on_bad_answer();
@@ -58,13 +65,12 @@ void tst_KPelmory::attach()
 {
     SimPelmoryDevice device;
     device.capabilities = 0x000C;
-    SimHidBackend backend;
     KPelmory proto;
-    proto.set_backend(&backend);
+    proto.set_backend(link->usb());
     QSignalSpy attached(&proto, &KProto::attached);
     QSignalSpy detached(&proto, &KProto::detached);
 
-    backend.plug(&device);
+    QVERIFY(link->connect_device(&device));
     QCOMPARE(attached.count(), 1);
     QCOMPARE(attached.at(0).at(0).value<KProto *>(), &proto);
     QVERIFY(proto.is_attached);
@@ -76,11 +82,11 @@ void tst_KPelmory::attach()
     QCOMPARE(device.received.at(0).size(), 255);
 
     // A second connect repeats the query and announces the device again.
-    backend.open();
+    QVERIFY(link->connect_device(&device));
     QCOMPARE(attached.count(), 2);
     QCOMPARE(device.received.size(), 2);
 
-    backend.unplug();
+    link->disconnect_device();
     QCOMPARE(detached.count(), 1);
     QVERIFY(!proto.is_attached);
     QCOMPARE(proto.unsupported, quint16(~0x000C)); // kept while detached
@@ -100,13 +106,13 @@ void tst_KPelmory::no_attach_on_bad_answer()
     QFETCH(int, fault);
     SimPelmoryDevice device;
     device.set_fault(SimHidDevice::Fault(fault));
-    SimHidBackend backend;
     KPelmory proto;
-    proto.set_backend(&backend);
+    proto.set_backend(link->usb());
     QSignalSpy attached(&proto, &KProto::attached);
-    backend.plug(&device);
+    QVERIFY(link->connect_device(&device));
     QCOMPARE(attached.count(), 0);
     QVERIFY(!proto.is_attached);
+    link->disconnect_device();
 }
 
 void tst_KPelmory::missing_capability_sends_nothing_data()
