@@ -1,0 +1,91 @@
+// Reads a 1631-byte configuration image in 64-byte blocks from a simulated
+// bus module at 9600 baud and compares the time it took with the time the
+// bytes and the end-of-frame silences need on the wire. The module sends on
+// an absolute schedule (byte k at start + k character times), so what is
+// measured is the host side: the transport's waits and the endpoint's work.
+
+#include "kmultidevmanager.h"
+#include "kserial.h"
+#include "simserialbus.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTextStream>
+
+namespace {
+
+const int image_size = 1631;
+const int block_size = 64;
+const quint8 module_address = 9;
+const int baud = 9600;
+// A frame ends after about 50 character times of silence.
+const int silence_chars = 50;
+// Request: address, function, register, count (3 bytes), CRC.
+const int request_chars = 9;
+// Answer: address, function, count, the data, CRC.
+const int answer_overhead = 5;
+const double target_ratio = 1.15;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    SimSerialBus bus(baud);
+    bus.set_request_wire_time(true);
+    bus.add_module(module_address);
+    QByteArray image(image_size, '\0');
+    for (int i = 0; i < image_size; ++i)
+        image[i] = char((i * 37 + 11) & 0xFF);
+    bus.configure(module_address, [&](SimBusModule &m) { m.memory.replace(0, image_size, image); });
+    if (!bus.start()) {
+        out << "busread: no pseudo-terminal\n";
+        return 2;
+    }
+
+    KSerial serial;
+    if (!serial.open_location(bus.port_name())) {
+        out << "busread: can't open " << bus.port_name() << "\n";
+        return 2;
+    }
+    KMultidevManager manager(&serial);
+    manager.select_address(module_address);
+    int type_id = 0;
+    if (!manager.read_id(&type_id)) {
+        out << "busread: the module does not answer\n";
+        return 2;
+    }
+
+    QByteArray read;
+    int wire_chars = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int address = 0; address < image_size; address += block_size) {
+        QByteArray block(qMin(block_size, image_size - address), '\0');
+        if (!manager.read_cfg_block(quint16(address), &block)) {
+            out << "busread: block at " << address << " failed\n";
+            return 1;
+        }
+        read += block;
+        wire_chars += request_chars + block.size() + answer_overhead + silence_chars;
+    }
+    const double measured_ms = clock.nsecsElapsed() / 1e6;
+    const double wire_ms = wire_chars * 10000.0 / baud;
+    const double ratio = measured_ms / wire_ms;
+
+    if (read != image) {
+        out << "busread: the image read differs from the module's\n";
+        return 1;
+    }
+    out << "blocks:   " << (image_size + block_size - 1) / block_size << " of " << block_size
+        << " bytes, " << image_size << " bytes in all\n";
+    out << "measured: " << QString::number(measured_ms, 'f', 1) << " ms\n";
+    out << "wire:     " << QString::number(wire_ms, 'f', 1) << " ms (" << wire_chars
+        << " character times at " << baud << " baud)\n";
+    out << "ratio:    " << QString::number(ratio, 'f', 3) << " (target <= " << target_ratio << ")\n";
+    if (app.arguments().contains(QStringLiteral("--report-only")))
+        return 0;
+    return ratio <= target_ratio ? 0 : 1;
+}
