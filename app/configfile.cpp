@@ -36,7 +36,10 @@ QString config_save_name(const QString &chosen, const QString &selected_filter,
 bool save_config_file(const QString &path, const QByteArray &text)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered write that fails only when the buffer is flushed
+    // inside commit() goes unnoticed there, and a cut-off file would replace
+    // the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(text) != text.size()) {
         file.cancelWriting();

@@ -51,7 +51,9 @@ bool KFileProto::commit()
     if (!opened || mode != ReadWrite)
         return false;
     QSaveFile out(file.fileName());
-    if (!out.open(QIODevice::WriteOnly))
+    // Unbuffered, so a failed write shows in write()'s result: a buffered one
+    // failing at the flush inside commit() would go unnoticed there.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (out.write(copy) != copy.size()) {
         out.cancelWriting();

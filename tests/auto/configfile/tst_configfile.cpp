@@ -100,10 +100,13 @@ void tst_configfile::failed_save_keeps_old_file()
     struct rlimit saved_limit;
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
     struct rlimit small = saved_limit;
-    small.rlim_cur = 4096;
+    small.rlim_cur = 16;
     void (*saved_handler)(int) = ::signal(SIGXFSZ, SIG_IGN);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = save_config_file(path, QByteArray(100000, 'n'));
+    // A text larger than the write buffer, and one that fits in it: the
+    // second fails only when the buffer goes to disk.
+    const bool saved_large = save_config_file(path, QByteArray(100000, 'n'));
+    const bool saved = saved_large || save_config_file(path, QByteArray(40, 'n'));
     ::setrlimit(RLIMIT_FSIZE, &saved_limit);
     ::signal(SIGXFSZ, saved_handler);
     QVERIFY(!saved);
