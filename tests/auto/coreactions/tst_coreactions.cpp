@@ -1,0 +1,1053 @@
+// The window's action buttons and file front ends, driven through the main
+// window with the test plug-in's pages, in-memory devices, files in a
+// temporary folder, and file dialogs and message boxes answered by the test.
+#include "core.h"
+#include "ui_core.h"
+
+#include "appglobals.h"
+#include "kabstractdevicetile.h"
+#include "kbitwidget.h"
+#include "kdevice.h"
+#include "kfixablecombobox.h"
+#include "memoryproto.h"
+#include "messageboxanswerer.h"
+#include "tnumberdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPasswordDigestor>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+const int act100_type = 120;
+
+// A device that answers like MemoryProto and runs a hook inside the first
+// configuration read, while the window's operation is under way.
+class HookedDevice : public MemoryProto
+{
+public:
+    bool read_cfg_block(quint16 address, QByteArray *data) override
+    {
+        if (during_read) {
+            auto hook = during_read;
+            during_read = nullptr;
+            hook();
+        }
+        return MemoryProto::read_cfg_block(address, data);
+    }
+    bool write_firmware(const QByteArray &packet) override
+    {
+        if (!MemoryProto::write_firmware(packet))
+            return false;
+        // The new firmware reports its own version from now on.
+        fw_version = version_after_upgrade;
+        return true;
+    }
+
+    std::function<void()> during_read;
+    KVersion version_after_upgrade = KVersion(2, 0, 0);
+};
+
+QString hash_line(const QString &password)
+{
+    const QByteArray salt = QByteArray::fromHex("0123456789abcdef0123456789abcdef");
+    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, password.toUtf8(), salt, 100000, 32);
+    return QStringLiteral("pbkdf2-sha256$100000$%1$%2")
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
+}
+
+QByteArray read_file(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool write_file(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
+
+// A helper's QVERIFY ends only the helper; this ends the test too.
+#define CHECKED(call) \
+    do { \
+        call; \
+        if (QTest::currentTestFailed()) \
+            return; \
+    } while (false)
+
+class tst_coreactions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void unsaved_changes_guard_data();
+    void unsaved_changes_guard();
+    void back_ends_comparison_first();
+    void compare_toggles_sub_buttons();
+    void device_read_and_write_data();
+    void device_read_and_write();
+    void config_round_trip();
+    void failed_config_save_keeps_old_file();
+    void legacy_check_sum_question_data();
+    void legacy_check_sum_question();
+    void open_from_catalogue_data();
+    void open_from_catalogue();
+    void compare_with_file();
+    void nothing_interleaves_an_operation();
+    void service_actions_need_service_mode();
+    void dump_round_trip();
+    void dump_write_keeps_tail();
+    void failed_dump_write_keeps_old_file();
+    void serial_number_data();
+    void serial_number();
+    void serial_number_without_password();
+    void firmware_upgrade_data();
+    void firmware_upgrade();
+
+private:
+    KAbstractDeviceTile *model_tile(const QString &name);
+    void open_offline(const QString &name);
+    void open_connected(const QString &name);
+    QWidget *editor(int row);
+    // Every editor's value, in row order.
+    QVariantList page_values();
+    void set_page_values();
+    void answer_file(const QString &file, const QString &filter = QString());
+    void cancel_file();
+
+    QTemporaryDir dir;
+    core *window = nullptr;
+    MessageBoxAnswerer *boxes = nullptr;
+    HookedDevice device;
+    QList<KFileRequest> requests;
+    QList<KFileAnswer> answers;
+};
+
+void tst_coreactions::initTestCase()
+{
+    register_resources();
+    QVERIFY(dir.isValid());
+    device.type_id = act100_type;
+    device.dev_string = QStringLiteral("ACT-100");
+    device.fw_version = KVersion(1, 0, 0);
+    device.bl_version = KVersion(0, 5, 0);
+    device.mfg_number = 4711;
+}
+
+void tst_coreactions::init()
+{
+    service_mode = false;
+    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini"));
+    device.memory.fill(char(0xFF));
+    device.calls.clear();
+    device.firmware_packets.clear();
+    device.heal(MemoryProto::ReadCfgBlock);
+    device.heal(MemoryProto::WriteCfgBlock);
+    device.heal(MemoryProto::WriteFirmware);
+    device.fw_version = KVersion(1, 0, 0);
+    device.mfg_number = 4711;
+    requests.clear();
+    answers.clear();
+
+    window = new core(QRect(0, 0, 1200, 900));
+    window->show();
+    window->finalInit();
+    QCoreApplication::processEvents();
+    QCOMPARE(window->group_tiles.size(), 1);
+    // The file dialogs of the window are answered from `answers`; with none
+    // queued the dialog counts as cancelled.
+    window->file_chooser = [this](const KFileRequest &request) {
+        requests << request;
+        return answers.isEmpty() ? KFileAnswer() : answers.takeFirst();
+    };
+    boxes = new MessageBoxAnswerer();
+}
+
+void tst_coreactions::cleanup()
+{
+    delete boxes;
+    boxes = nullptr;
+    delete window;
+    window = nullptr;
+    service_mode = false;
+    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini"));
+}
+
+KAbstractDeviceTile *tst_coreactions::model_tile(const QString &name)
+{
+    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles)) {
+        for (KAbstractDeviceTile *tile : group->children()) {
+            if (tile->name() == name)
+                return tile;
+        }
+    }
+    return nullptr;
+}
+
+void tst_coreactions::open_offline(const QString &name)
+{
+    KAbstractDeviceTile *tile = model_tile(name);
+    QVERIFY(tile);
+    if (!tile->mother->expanded())
+        QTest::mouseClick(tile->mother, Qt::LeftButton);
+    QTest::mouseClick(tile, Qt::LeftButton);
+    QCOMPARE(window->state, (KCoreStateInterface *)window->confn_state);
+}
+
+// The page of the model opened offline, then the device plugged in: the
+// window takes the device's page silently.
+void tst_coreactions::open_connected(const QString &name)
+{
+    open_offline(name);
+    device.attach();
+    window->proto_attached(&device);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->state, (KCoreStateInterface *)window->confc_state);
+    QCOMPARE(window->current_proto, (KProto *)&device);
+}
+
+QWidget *tst_coreactions::editor(int row)
+{
+    return window->current_device->page->findChild<QWidget *>(QStringLiteral("row%1_editor").arg(row));
+}
+
+QVariantList tst_coreactions::page_values()
+{
+    QVariantList values;
+    for (int row = 0; row < 15; ++row) {
+        QWidget *w = editor(row);
+        if (auto spin = qobject_cast<QSpinBox *>(w))
+            values << spin->value();
+        else if (auto dspin = qobject_cast<QDoubleSpinBox *>(w))
+            values << dspin->value();
+        else if (auto combo = qobject_cast<QComboBox *>(w))
+            values << combo->currentIndex();
+        else if (auto fixable = qobject_cast<KFixableComboBox *>(w))
+            values << fixable->currentIndex();
+        else if (auto check = qobject_cast<QCheckBox *>(w))
+            values << check->isChecked();
+        else if (auto bits = qobject_cast<KBitWidget *>(w)) {
+            int word = 0;
+            for (int i = 0; i < bits->size(); ++i)
+                word |= bits->testBit(i) << i;
+            values << word;
+        } else {
+            values << QVariant();
+        }
+    }
+    return values;
+}
+
+// Values away from every default, each at the precision its file entry keeps
+// (six significant digits).
+void tst_coreactions::set_page_values()
+{
+    for (int row = 0; row < 15; ++row)
+        QVERIFY2(editor(row), qPrintable(QStringLiteral("row %1").arg(row)));
+    qobject_cast<QComboBox *>(editor(0))->setCurrentIndex(2);
+    qobject_cast<QCheckBox *>(editor(1))->setChecked(false);
+    qobject_cast<QComboBox *>(editor(2))->setCurrentIndex(3);
+    qobject_cast<QCheckBox *>(editor(3))->setChecked(true);
+    qobject_cast<QSpinBox *>(editor(4))->setValue(-128);
+    qobject_cast<QSpinBox *>(editor(5))->setValue(-32768);
+    qobject_cast<QSpinBox *>(editor(6))->setValue(65535);
+    qobject_cast<QDoubleSpinBox *>(editor(7))->setValue(-123.457);
+    qobject_cast<QDoubleSpinBox *>(editor(8))->setValue(65.535);
+    qobject_cast<QDoubleSpinBox *>(editor(9))->setValue(-49.5);
+    qobject_cast<QSpinBox *>(editor(10))->setValue(123456);
+    auto bits = qobject_cast<KBitWidget *>(editor(11));
+    for (int i = 0; i < bits->size(); ++i)
+        bits->set_bit_value(i, i % 3 == 0);
+    qobject_cast<KFixableComboBox *>(editor(12))->setCurrentIndex(2);
+    // "Note" lives in files only and the last row nowhere: both keep their
+    // defaults, so every source compares whole.
+    qobject_cast<QComboBox *>(editor(13))->setCurrentIndex(1);
+    qobject_cast<QComboBox *>(editor(14))->setCurrentIndex(0);
+}
+
+void tst_coreactions::answer_file(const QString &file, const QString &filter)
+{
+    KFileAnswer answer;
+    answer.accepted = true;
+    answer.file = file;
+    answer.selected_filter = filter;
+    answers << answer;
+}
+
+void tst_coreactions::unsaved_changes_guard_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("yes");
+
+    for (const char *action : {"back", "close", "exit", "reset"}) {
+        QTest::newRow(QByteArray(action).append(", No").constData()) << action << false;
+        QTest::newRow(QByteArray(action).append(", Yes").constData()) << action << true;
+    }
+}
+
+void tst_coreactions::unsaved_changes_guard()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, yes);
+
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    QVERIFY(!window->is_modified);
+    auto period = qobject_cast<QSpinBox *>(editor(6));
+    QVERIFY(period);
+    const int default_period = period->value();
+    period->setValue(default_period + 7);
+    QVERIFY(window->is_modified);
+
+    boxes->set_answer(yes ? QMessageBox::Yes : QMessageBox::No);
+    if (action == QLatin1String("back"))
+        QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+    else if (action == QLatin1String("close"))
+        window->close(); // the title bar's close button
+    else if (action == QLatin1String("exit"))
+        window->exit_btn_click(); // hidden on a page; the slot itself
+    else
+        QTest::mouseClick(window->ui->reset_defaults_btn, Qt::LeftButton);
+
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(boxes->last().icon, QMessageBox::Warning);
+    QCOMPARE(boxes->last().title, QStringLiteral("Your configuration is modified"));
+    QCOMPARE(boxes->last().text,
+             QStringLiteral("Configiration changes is not saved. Are you sure you want to proceed?"));
+    QCOMPARE(boxes->last().buttons, QMessageBox::Yes | QMessageBox::No);
+
+    if (!yes) {
+        // No keeps everything: the page, its value and the mark of changes.
+        QCOMPARE(window->state, (KCoreStateInterface *)window->confn_state);
+        QVERIFY(!window->isHidden());
+        QCOMPARE(period->value(), default_period + 7);
+        QVERIFY(window->is_modified);
+        return;
+    }
+    QVERIFY(!window->is_modified);
+    if (action == QLatin1String("back")) {
+        QCOMPARE(window->state, (KCoreStateInterface *)window->showcase_state);
+        QCOMPARE(window->ui->workspace->currentIndex(), 0);
+    } else if (action == QLatin1String("reset")) {
+        QCOMPARE(period->value(), 1000); // the default of the model
+    } else {
+        QVERIFY(window->isHidden());
+    }
+
+    // Without changes nothing is asked.
+    if (action == QLatin1String("reset")) {
+        QTest::mouseClick(window->ui->reset_defaults_btn, Qt::LeftButton);
+        QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+        QCOMPARE(window->state, (KCoreStateInterface *)window->showcase_state);
+        QCOMPARE(boxes->count(), 1);
+    }
+}
+
+void tst_coreactions::back_ends_comparison_first()
+{
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    qobject_cast<QSpinBox *>(editor(6))->setValue(1234);
+    QVERIFY(window->is_modified);
+
+    QTest::mouseClick(window->ui->compare_btn, Qt::LeftButton);
+    QVERIFY(!window->ui->compare_to_device_btn->isHidden());
+    QTest::mouseClick(window->ui->compare_to_device_btn, Qt::LeftButton);
+    QVERIFY(window->compare_active);
+    QWidget *mark = window->current_device->page->findChild<QWidget *>(QStringLiteral("row6_cmp"));
+    QVERIFY(mark && !mark->isHidden());
+
+    // The first Back only ends the comparison, without asking.
+    boxes->set_answer(QMessageBox::No);
+    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+    QCOMPARE(boxes->count(), 0);
+    QVERIFY(!window->compare_active);
+    QVERIFY(mark->isHidden());
+    QCOMPARE(window->state, (KCoreStateInterface *)window->confc_state);
+
+    // The next one asks; No stays.
+    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(window->state, (KCoreStateInterface *)window->confc_state);
+}
+
+void tst_coreactions::compare_toggles_sub_buttons()
+{
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    const int reads = device.count(MemoryProto::ReadCfgBlock);
+    for (int press = 1; press <= 3; ++press) {
+        QTest::mouseClick(window->ui->compare_btn, Qt::LeftButton);
+        const bool offered = press % 2 == 1;
+        QCOMPARE(window->compare_mode, offered);
+        QCOMPARE(!window->ui->compare_to_file_btn->isHidden(), offered);
+        QCOMPARE(!window->ui->compare_to_device_btn->isHidden(), offered);
+    }
+    // The toggle compares nothing itself.
+    QCOMPARE(device.count(MemoryProto::ReadCfgBlock), reads);
+    QVERIFY(!window->compare_active);
+    QVERIFY(requests.isEmpty());
+}
+
+void tst_coreactions::device_read_and_write_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("device answers") << false;
+    QTest::newRow("device fails") << true;
+}
+
+void tst_coreactions::device_read_and_write()
+{
+    QFETCH(bool, fails);
+
+    // Read device, without a device: nothing happens.
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    window->read_eeprom_click();
+    window->write_eeprom_click();
+    QVERIFY(device.calls.isEmpty());
+    QVERIFY(window->ui->read_eeprom_btn->isHidden());
+    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    const QVariantList written = page_values();
+    if (fails)
+        device.fail(MemoryProto::WriteCfgBlock);
+    QTest::mouseClick(window->ui->write_eeprom_btn, Qt::LeftButton);
+    // A failed write keeps the changes marked unsaved.
+    QCOMPARE(window->is_modified, fails);
+    QCOMPARE(boxes->count(), fails ? 1 : 0);
+    QTRY_VERIFY(window->isEnabled() && window->ui->button_shed->isEnabled());
+
+    device.heal(MemoryProto::WriteCfgBlock);
+    window->write_eeprom_click();
+    QVERIFY(!window->is_modified);
+
+    boxes->boxes.clear();
+    window->current_device->reset_defaults(false);
+    QVERIFY(page_values() != written);
+    QVERIFY(window->is_modified);
+    if (fails)
+        device.fail(MemoryProto::ReadCfgBlock);
+    QTest::mouseClick(window->ui->read_eeprom_btn, Qt::LeftButton);
+    if (fails) {
+        // The page reports the failure; its unsaved changes stay marked.
+        QCOMPARE(boxes->count(), 1);
+        QVERIFY(window->is_modified);
+        QVERIFY(page_values() != written);
+    } else {
+        QCOMPARE(boxes->count(), 0);
+        QVERIFY(!window->is_modified);
+        QCOMPARE(page_values(), written);
+    }
+    // Every operation ends the busy indication.
+    QVERIFY(!window->is_busy());
+    QCOMPARE(window->ui->pbar->value(), window->ui->pbar->maximum());
+}
+
+void tst_coreactions::config_round_trip()
+{
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    const QVariantList saved_values = page_values();
+    QVERIFY(window->is_modified);
+
+    // Saved under a name without suffix while the configuration filter is
+    // selected: the file gets ".cfg".
+    const QString chosen = dir.filePath(QStringLiteral("round"));
+    answer_file(chosen, QStringLiteral("Configuration (*.cfg)"));
+    QTest::mouseClick(window->ui->write_config_btn, Qt::LeftButton);
+    QCOMPARE(requests.size(), 1);
+    const KFileRequest save = requests.takeFirst();
+    QCOMPARE(save.title, QStringLiteral("Save configuration file"));
+    QCOMPARE(save.accept_mode, QFileDialog::AcceptSave);
+    QCOMPARE(save.file_mode, QFileDialog::AnyFile);
+    QVERIFY(save.confirm_overwrite);
+    QCOMPARE(save.default_suffix, QStringLiteral("cfg"));
+    QCOMPARE(save.name_filters, KDevice::default_config_filters());
+    QCOMPARE(save.parent, (QWidget *)window);
+    QVERIFY(QFile::exists(chosen + QStringLiteral(".cfg")));
+    QVERIFY(!QFile::exists(chosen));
+    QVERIFY(!window->is_modified);
+    QCOMPARE(boxes->count(), 0);
+
+    // With "All files" the name stays as typed.
+    answer_file(chosen, QStringLiteral("All files (*.*)"));
+    window->write_config_click();
+    QVERIFY(QFile::exists(chosen));
+    QCOMPARE(read_file(chosen), read_file(chosen + QStringLiteral(".cfg")));
+
+    boxes->set_answer(QMessageBox::Yes);
+    window->current_device->reset_defaults(false);
+    QVERIFY(page_values() != saved_values);
+
+    requests.clear();
+    answer_file(chosen + QStringLiteral(".cfg"));
+    QTest::mouseClick(window->ui->read_config_btn, Qt::LeftButton);
+    QCOMPARE(requests.size(), 1);
+    const KFileRequest open = requests.takeFirst();
+    QCOMPARE(open.title, QStringLiteral("Read configuration file"));
+    QCOMPARE(open.accept_mode, QFileDialog::AcceptOpen);
+    QCOMPARE(open.file_mode, QFileDialog::ExistingFile);
+    QCOMPARE(open.name_filters, KDevice::default_config_filters());
+    QCOMPARE(page_values(), saved_values);
+    QVERIFY(!window->is_modified);
+    QCOMPARE(boxes->count(), 0); // no check sum: no question
+
+    // A cancelled dialog and a file that is gone change nothing.
+    window->current_device->reset_defaults(false);
+    const QVariantList defaults = page_values();
+    window->read_config_click();
+    QCOMPARE(boxes->count(), 0);
+    // A missing file has neither id nor check sum: the question comes first,
+    // and even a Yes loads nothing.
+    answer_file(dir.filePath(QStringLiteral("gone.cfg")));
+    window->read_config_click();
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(boxes->last().title, QStringLiteral("Configuration data checking"));
+    QCOMPARE(page_values(), defaults);
+    QVERIFY(!window->is_busy());
+}
+
+void tst_coreactions::failed_config_save_keeps_old_file()
+{
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    const QString path = dir.filePath(QStringLiteral("kept.cfg"));
+    const QByteArray old_text = "[Device]\r\nid = 120\r\nname = old\r\n";
+    QVERIFY(write_file(path, old_text));
+
+    // The disk takes no more than a few bytes: the new content fails half-way.
+    struct rlimit saved_limit;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+    struct rlimit small = saved_limit;
+    small.rlim_cur = 16;
+    void (*saved_handler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    answer_file(path, QStringLiteral("Configuration (*.cfg)"));
+    window->write_config_click();
+    ::setrlimit(RLIMIT_FSIZE, &saved_limit);
+    ::signal(SIGXFSZ, saved_handler);
+
+    QCOMPARE(read_file(path), old_text);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("kept*")}, QDir::Files),
+             QStringList{QStringLiteral("kept.cfg")});
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\".").arg(path));
+    QVERIFY(window->is_modified);
+
+    // A folder that does not exist: the same message, nothing created.
+    const QString missing = dir.filePath(QStringLiteral("missing/page.cfg"));
+    answer_file(missing, QStringLiteral("Configuration (*.cfg)"));
+    window->write_config_click();
+    QCOMPARE(boxes->count(), 2);
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\".").arg(missing));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
+    QVERIFY(window->is_modified);
+    QVERIFY(!window->is_busy());
+}
+
+void tst_coreactions::legacy_check_sum_question_data()
+{
+    QTest::addColumn<QByteArray>("reqs");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("loaded");
+
+    // The only summed value of the test page's files is the id "120":
+    // 49 + 50 + 48 = 147.
+    QTest::newRow("matching code") << QByteArray("[Reqs]\r\nCheckCode=147\r\n") << false << false << true;
+    QTest::newRow("wrong code, No") << QByteArray("[Reqs]\r\nCheckCode=146\r\n") << true << false << false;
+    QTest::newRow("wrong code, Yes") << QByteArray("[Reqs]\r\nCheckCode=146\r\n") << true << true << true;
+}
+
+void tst_coreactions::legacy_check_sum_question()
+{
+    QFETCH(QByteArray, reqs);
+    QFETCH(bool, asked);
+    QFETCH(bool, yes);
+    QFETCH(bool, loaded);
+
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    const QVariantList file_values = page_values();
+    QByteArray text;
+    QVERIFY(window->current_device->save_config(text));
+    const QString path = dir.filePath(QStringLiteral("coded%1.cfg").arg(QTest::currentDataTag()));
+    QVERIFY(write_file(path, text + reqs));
+
+    boxes->set_answer(QMessageBox::Yes);
+    window->current_device->reset_defaults(false);
+    window->is_modified = true;
+    const QVariantList defaults = page_values();
+
+    boxes->boxes.clear();
+    boxes->set_answer(yes ? QMessageBox::Yes : QMessageBox::No);
+    answer_file(path);
+    window->read_config_click();
+    QCOMPARE(boxes->count(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(boxes->last().icon, QMessageBox::Warning);
+        QCOMPARE(boxes->last().title, QStringLiteral("Configuration data checking"));
+        QCOMPARE(boxes->last().text, QStringLiteral("Configuration file data is probably incorrect. "
+                                                    "Are you sure you want to use this data?"));
+        QCOMPARE(boxes->last().buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+    QCOMPARE(page_values(), loaded ? file_values : defaults);
+    // Declined: the page and its unsaved changes stay as they were.
+    QCOMPARE(window->is_modified, !loaded);
+}
+
+void tst_coreactions::open_from_catalogue_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<bool>("selects");
+
+    QTest::newRow("ACT-100's type") << QByteArray("120") << true;
+    QTest::newRow("unknown type") << QByteArray("99") << false;
+    QTest::newRow("no type") << QByteArray("") << false;
+}
+
+void tst_coreactions::open_from_catalogue()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(bool, selects);
+
+    // The file comes from ACT-100's page.
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    const QVariantList file_values = page_values();
+    QByteArray text;
+    QVERIFY(window->current_device->save_config(text));
+    text.replace("id = 120", "id = " + id);
+    const QString path = dir.filePath(QStringLiteral("catalogue.cfg"));
+    QFile::remove(path);
+    QVERIFY(write_file(path, text));
+    boxes->set_answer(QMessageBox::Yes);
+    window->current_device->reset_defaults(false);
+    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+    QCOMPARE(window->state, (KCoreStateInterface *)window->showcase_state);
+
+    // A file without an id fails the older check; the question is answered Yes.
+    boxes->boxes.clear();
+    answer_file(path);
+    QVERIFY(!window->ui->read_config_btn->isHidden());
+    QTest::mouseClick(window->ui->read_config_btn, Qt::LeftButton);
+    QCOMPARE(requests.last().name_filters, KDevice::default_config_filters());
+    if (selects) {
+        QCOMPARE(boxes->count(), 0);
+        QCOMPARE(window->state, (KCoreStateInterface *)window->confn_state);
+        QCOMPARE(window->current_device->model_name(), QStringLiteral("ACT-100"));
+        QCOMPARE(page_values(), file_values);
+    } else {
+        QCOMPARE(window->state, (KCoreStateInterface *)window->showcase_state);
+        QVERIFY(boxes->count() >= 1);
+        QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+        QCOMPARE(boxes->last().title, QStringLiteral("Configuration data checking"));
+        QCOMPARE(boxes->last().text, QStringLiteral("Configuration file data is incorrect."));
+    }
+    QVERIFY(!window->is_modified);
+    QVERIFY(!window->is_busy());
+}
+
+void tst_coreactions::compare_with_file()
+{
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    const QString path = dir.filePath(QStringLiteral("compare.cfg"));
+    QByteArray text;
+    QVERIFY(window->current_device->save_config(text));
+    QVERIFY(write_file(path, text));
+    qobject_cast<QSpinBox *>(editor(6))->setValue(4321);
+
+    QTest::mouseClick(window->ui->compare_btn, Qt::LeftButton);
+    QVERIFY(!window->ui->compare_to_file_btn->isHidden());
+    answer_file(path);
+    QTest::mouseClick(window->ui->compare_to_file_btn, Qt::LeftButton);
+    QCOMPARE(requests.last().title, QStringLiteral("Read configuration file"));
+    QVERIFY(window->compare_active);
+    QWidget *cmp = window->current_device->page->findChild<QWidget *>(QStringLiteral("row6_cmp"));
+    QVERIFY(cmp && !cmp->isHidden());
+    // The page keeps its own values; a compare is not a load.
+    QCOMPARE(qobject_cast<QSpinBox *>(editor(6))->value(), 4321);
+    QVERIFY(window->is_modified);
+}
+
+void tst_coreactions::nothing_interleaves_an_operation()
+{
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    KAbstractDeviceTile *other_tile = model_tile(QStringLiteral("ACT-200"));
+    QVERIFY(other_tile);
+
+    struct Seen
+    {
+        bool ran = false;
+        bool busy = false;
+        bool buttons_enabled = true;
+        bool tiles_enabled = true;
+        KCoreStateInterface *state_after = nullptr;
+        KDevice *device_after = nullptr;
+        bool window_open = false;
+        int reads_before = 0;
+        int reads_after = 0;
+        int writes_after = 0;
+        int requests_after = 0;
+    } seen;
+
+    device.during_read = [&]() {
+        seen.ran = true;
+        seen.busy = window->is_busy();
+        seen.buttons_enabled = window->ui->button_shed->isEnabled();
+        seen.tiles_enabled = window->ui->showcase->isEnabled();
+        seen.reads_before = device.count(MemoryProto::ReadCfgBlock);
+        // What a user or the world might do while the read runs.
+        window->read_eeprom_click();
+        window->write_eeprom_click();
+        window->compare_device_click();
+        window->read_config_click();
+        window->write_config_click();
+        window->upgrade_btn_click();
+        window->back_btn_click();
+        window->reset_defaults_btn_click();
+        window->tile_clicked(other_tile);
+        window->close();
+        window->proto_detached(&device); // the device is unplugged meanwhile
+        QCoreApplication::processEvents();
+        seen.state_after = window->state;
+        seen.device_after = window->current_device;
+        seen.window_open = !window->isHidden();
+        seen.reads_after = device.count(MemoryProto::ReadCfgBlock);
+        seen.writes_after = device.count(MemoryProto::WriteCfgBlock);
+        seen.requests_after = requests.size();
+    };
+    window->is_modified = true;
+    boxes->set_answer(QMessageBox::Yes);
+    QTest::mouseClick(window->ui->read_eeprom_btn, Qt::LeftButton);
+
+    QVERIFY(seen.ran);
+    QVERIFY(seen.busy);
+    QVERIFY(!seen.buttons_enabled);
+    QVERIFY(!seen.tiles_enabled);
+    QCOMPARE(seen.state_after, (KCoreStateInterface *)window->confc_state);
+    QCOMPARE(seen.device_after->model_name(), QStringLiteral("ACT-100"));
+    QVERIFY(seen.window_open);
+    QCOMPARE(seen.reads_after, seen.reads_before);
+    QCOMPARE(seen.writes_after, 0);
+    QCOMPARE(seen.requests_after, 0);
+    QCOMPARE(boxes->count(), 0);
+
+    // Once the read is over, the unplugging held meanwhile takes effect.
+    QVERIFY(!window->is_busy());
+    QVERIFY(window->ui->button_shed->isEnabled());
+    QCOMPARE(window->state, (KCoreStateInterface *)window->confn_state);
+    QVERIFY(!window->current_proto);
+    QVERIFY(!window->isHidden());
+}
+
+void tst_coreactions::service_actions_need_service_mode()
+{
+    const char *const service_buttons[] = {"set_number_btn", "read_bin_file_btn", "write_bin_file_btn"};
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    for (const char *name : service_buttons)
+        QVERIFY2(window->findChild<QPushButton *>(QLatin1String(name))->isHidden(), name);
+    // Even asked directly, nothing happens.
+    window->settings.setValue(QStringLiteral("ServicePasswordHash"), hash_line(QStringLiteral("pw")));
+    window->read_bin_file_btn_click();
+    window->write_bin_file_btn_click();
+    window->set_number_btn_click();
+    QVERIFY(requests.isEmpty());
+    QCOMPARE(boxes->count(), 0);
+    QVERIFY(boxes->dialogs.isEmpty());
+    QCOMPARE(device.count(MemoryProto::WriteMfgNumber), 0);
+
+    // With "-s" the page offers them.
+    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+    service_mode = true;
+    QTest::mouseClick(model_tile(QStringLiteral("ACT-100")), Qt::LeftButton);
+    QCOMPARE(window->state, (KCoreStateInterface *)window->confc_state);
+    for (const char *name : service_buttons)
+        QVERIFY2(!window->findChild<QPushButton *>(QLatin1String(name))->isHidden(), name);
+}
+
+void tst_coreactions::dump_round_trip()
+{
+    service_mode = true;
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    const QVariantList values = page_values();
+    window->write_eeprom_click();
+    const QByteArray image = device.memory.mid(10, 20);
+
+    const QString path = dir.filePath(QStringLiteral("round.bin"));
+    answer_file(path);
+    QTest::mouseClick(window->ui->write_bin_file_btn, Qt::LeftButton);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.last().title, QString::fromUtf8("Записать двоичные данные изделия в файл"));
+    QCOMPARE(requests.last().accept_mode, QFileDialog::AcceptSave);
+    QCOMPARE(requests.last().file_mode, QFileDialog::AnyFile);
+    QVERIFY(requests.last().name_filters.isEmpty());
+    QCOMPARE(boxes->count(), 0);
+
+    // A new dump: as long as the highest address written plus one, the
+    // configuration byte at address A at offset A, the gap before zero.
+    const QByteArray dump = read_file(path);
+    QCOMPARE(dump.size(), 30);
+    QCOMPARE(dump.mid(10), image);
+    QCOMPARE(dump.left(10), QByteArray(10, '\0'));
+
+    boxes->set_answer(QMessageBox::Yes);
+    window->current_device->reset_defaults(false);
+    QVERIFY(page_values() != values);
+    window->is_modified = true;
+
+    answer_file(path);
+    QTest::mouseClick(window->ui->read_bin_file_btn, Qt::LeftButton);
+    QCOMPARE(requests.last().title, QString::fromUtf8("Прочитать двоичные данные изделия из файла"));
+    QCOMPARE(requests.last().accept_mode, QFileDialog::AcceptOpen);
+    QCOMPARE(requests.last().file_mode, QFileDialog::ExistingFile);
+    QCOMPARE(page_values(), values);
+    QCOMPARE(boxes->count(), 0);
+    // The dump is a file, not the device: the page's mark is the page's own.
+    QVERIFY(window->is_modified);
+    // The device itself was not touched by the dump operations.
+    QCOMPARE(device.count(MemoryProto::ReadCfgBlock), 0);
+
+    // Offline too: the dump stands in for a device.
+    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+    CHECKED(open_offline(QStringLiteral("ACT-200")));
+    answer_file(path);
+    QTest::mouseClick(window->ui->read_bin_file_btn, Qt::LeftButton);
+    // All but the file-only rows, which a dump does not hold.
+    QCOMPARE(page_values().mid(0, 13), values.mid(0, 13));
+}
+
+void tst_coreactions::dump_write_keeps_tail()
+{
+    service_mode = true;
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    QByteArray image;
+    {
+        // The image the page writes, as a device would get it.
+        MemoryProto memory;
+        QVERIFY(window->current_device->write_eeprom(&memory));
+        image = memory.memory.mid(10, 20);
+    }
+
+    QByteArray old_dump(100, '\0');
+    for (int i = 0; i < old_dump.size(); ++i)
+        old_dump[i] = char(0xA0 + i % 16);
+    const QString path = dir.filePath(QStringLiteral("long.bin"));
+    QVERIFY(write_file(path, old_dump));
+
+    answer_file(path);
+    QTest::mouseClick(window->ui->write_bin_file_btn, Qt::LeftButton);
+    QCOMPARE(boxes->count(), 0);
+    const QByteArray dump = read_file(path);
+    QCOMPARE(dump.size(), 100);
+    QCOMPARE(dump.left(10), old_dump.left(10));
+    QCOMPARE(dump.mid(10, 20), image);
+    QCOMPARE(dump.mid(30), old_dump.mid(30));
+}
+
+void tst_coreactions::failed_dump_write_keeps_old_file()
+{
+    service_mode = true;
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    const QByteArray old_dump(64, char(0x5A));
+    const QString path = dir.filePath(QStringLiteral("kept.bin"));
+    QVERIFY(write_file(path, old_dump));
+
+    // The disk refuses the new dump half-way.
+    struct rlimit saved_limit;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+    struct rlimit small = saved_limit;
+    small.rlim_cur = 8;
+    void (*saved_handler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    answer_file(path);
+    window->write_bin_file_btn_click();
+    ::setrlimit(RLIMIT_FSIZE, &saved_limit);
+    ::signal(SIGXFSZ, saved_handler);
+
+    QCOMPARE(read_file(path), old_dump);
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\".").arg(path));
+
+    // A dump that can't be read: the page says so, nothing else changes.
+    answer_file(dir.filePath(QStringLiteral("none.bin")));
+    window->read_bin_file_btn_click();
+    QCOMPARE(boxes->count(), 2);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.bin"))));
+    QVERIFY(!window->is_busy());
+}
+
+void tst_coreactions::serial_number_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("right password") << "Service 42" << true;
+    QTest::newRow("wrong password") << "service 42" << false;
+}
+
+void tst_coreactions::serial_number()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, written);
+
+    service_mode = true;
+    window->settings.setValue(QStringLiteral("ServicePasswordHash"), hash_line(QStringLiteral("Service 42")));
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    QCOMPARE(window->ui->mfg_number->text(), QStringLiteral("00004711"));
+
+    QString offered;
+    bool stayed_open = false;
+    QString password_left;
+    boxes->set_dialog_handler([&](QDialog *dialog) {
+        auto number = qobject_cast<TNumberDialog *>(dialog);
+        if (!number) {
+            dialog->reject();
+            return;
+        }
+        offered = number->serial_edit->text();
+        number->serial_edit->setText(QStringLiteral("00123456"));
+        number->password_edit->setText(typed);
+        number->findChild<QPushButton *>(QStringLiteral("ok_btn"))->click();
+        stayed_open = number->isVisible();
+        password_left = number->password_edit->text();
+        if (stayed_open)
+            number->reject();
+    });
+    QTest::mouseClick(window->ui->set_number_btn, Qt::LeftButton);
+
+    QCOMPARE(boxes->dialogs.size(), 1);
+    QCOMPARE(boxes->dialogs.last().title, QStringLiteral("Serial number setting"));
+    // The number offered is that of the device whose page is open.
+    QCOMPARE(offered, QStringLiteral("00004711"));
+    QCOMPARE(stayed_open, !written);
+    if (written) {
+        QCOMPARE(device.count(MemoryProto::WriteMfgNumber), 1);
+        QCOMPARE(device.mfg_number, quint32(123456));
+        // The identity is read again: the header shows the new number.
+        QCOMPARE(window->ui->mfg_number->text(), QStringLiteral("00123456"));
+        QCOMPARE(window->current_device->serial, quint32(123456));
+    } else {
+        QVERIFY(password_left.isEmpty());
+        QCOMPARE(device.count(MemoryProto::WriteMfgNumber), 0);
+        QCOMPARE(device.mfg_number, quint32(4711));
+        QCOMPARE(window->ui->mfg_number->text(), QStringLiteral("00004711"));
+    }
+    QVERIFY(!window->is_busy());
+}
+
+void tst_coreactions::serial_number_without_password()
+{
+    service_mode = true;
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    QVERIFY(!window->ui->set_number_btn->isHidden());
+    // None set, or a line too weak to be taken: the write is refused before
+    // any password is asked.
+    for (const QString &line : {QString(), QStringLiteral("Service 42"),
+                                QString(hash_line(QStringLiteral("Service 42"))).replace(QStringLiteral("100000"),
+                                                                                       QStringLiteral("1000"))}) {
+        if (line.isEmpty())
+            window->settings.remove(QStringLiteral("ServicePasswordHash"));
+        else
+            window->settings.setValue(QStringLiteral("ServicePasswordHash"), line);
+        const int before = boxes->count();
+        QTest::mouseClick(window->ui->set_number_btn, Qt::LeftButton);
+        QCOMPARE(boxes->count(), before + 1);
+        QCOMPARE(boxes->last().icon, QMessageBox::Warning);
+        QCOMPARE(boxes->last().title, QStringLiteral("Serial number setting"));
+        // The stored line is never shown.
+        QVERIFY(line.isEmpty() || !boxes->last().text.contains(line));
+    }
+    QVERIFY(boxes->dialogs.isEmpty());
+    QCOMPARE(device.count(MemoryProto::WriteMfgNumber), 0);
+    QCOMPARE(device.mfg_number, quint32(4711));
+}
+
+void tst_coreactions::firmware_upgrade_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("upload accepted") << false;
+    QTest::newRow("upload refused") << true;
+}
+
+void tst_coreactions::firmware_upgrade()
+{
+    QFETCH(bool, refused);
+
+    const QString updates = QCoreApplication::applicationDirPath() + QStringLiteral("/updates");
+    QDir(updates).removeRecursively();
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    QCOMPARE(window->ui->device_version->text(), KVersion(1, 0, 0).to_string());
+
+    // One image of 150 bytes for type 120.
+    QByteArray file;
+    file.append(char(0x10)).append(char(act100_type));
+    for (int i = 0; i < 150; ++i)
+        file.append(char(i));
+    const QString path = dir.filePath(QStringLiteral("act.fw"));
+    QVERIFY(write_file(path, file));
+    if (refused)
+        device.fail(MemoryProto::WriteFirmware, 1);
+
+    answer_file(path);
+    QTest::mouseClick(window->ui->upgrade_btn, Qt::LeftButton);
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.last().title, QStringLiteral("Select firmware file"));
+    QCOMPARE(requests.last().accept_mode, QFileDialog::AcceptOpen);
+    QCOMPARE(requests.last().file_mode, QFileDialog::ExistingFile);
+    QCOMPARE(requests.last().name_filters, window->current_device->firmware_filters());
+    // The dialog starts in the updates folder, made when it was missing.
+    QCOMPARE(requests.last().directory, updates);
+    QVERIFY(QFileInfo(updates).isDir());
+
+    if (refused) {
+        QCOMPARE(device.firmware_packets.size(), 1);
+        QCOMPARE(boxes->count(), 1);
+        QCOMPARE(boxes->last().text, QStringLiteral("Firmware upgrade failed!"));
+    } else {
+        QCOMPARE(device.firmware_packets.size(), 3);
+        QCOMPARE(boxes->count(), 0);
+        QCOMPARE(window->ui->pbar->format(), QStringLiteral("Firmware upgraded successfully"));
+    }
+    // Either way the window reads the identity again and shows what the
+    // device now reports.
+    QCOMPARE(window->ui->device_version->text(), KVersion(2, 0, 0).to_string());
+    QCOMPARE(window->current_device->version(false), KVersion(2, 0, 0));
+    QVERIFY(!window->is_busy());
+
+    // A cancelled dialog or a file that does not open sends nothing.
+    const int packets = device.firmware_packets.size();
+    window->upgrade_btn_click();
+    answer_file(dir.filePath(QStringLiteral("missing.fw")));
+    window->upgrade_btn_click();
+    QCOMPARE(device.firmware_packets.size(), packets);
+    QDir(updates).removeRecursively();
+}
+
+QTEST_MAIN(tst_coreactions)
+#include "tst_coreactions.moc"
