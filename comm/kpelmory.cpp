@@ -291,6 +291,10 @@ bool KPelmory::read_mfg_number(quint32 *number)
 
 bool KPelmory::write_mfg_number(quint32 number)
 {
+    // Eight digit bytes hold at most 99999999; a larger number would put a
+    // byte above 9 in the first place and read back as something else.
+    if (number > 99999999)
+        return false;
     QByteArray digits;
     quint32 weight = 10000000;
     for (int i = 0; i < serial_digits; ++i, weight /= 10) {

@@ -104,6 +104,14 @@ void tst_KFileProto::write_into_new_file()
     QByteArray expected(11, '\0');
     expected[10] = char(0xAB);
     QCOMPARE(contents(path), expected);
+
+    // A file that can't be made: the writes land in the copy, the commit
+    // fails and nothing appears.
+    const QString nowhere = dir.filePath("no-such-folder/dump.bin");
+    KFileProto lost(nowhere, KFileProto::ReadWrite);
+    QVERIFY(lost.write_cfg_data(0, 1));
+    QVERIFY(!lost.commit());
+    QVERIFY(!QFile::exists(nowhere));
 }
 
 void tst_KFileProto::write_keeps_old_file_until_commit()

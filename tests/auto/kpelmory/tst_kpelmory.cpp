@@ -291,6 +291,11 @@ void tst_KPelmory::serial_number()
         QVERIFY(rig.proto.write_mfg_number(number));
         QCOMPARE(rig.device.memory.mid(88, 8), digits);
     }
+
+    // Nine digits don't fit: refused before anything is sent.
+    rig.device.received.clear();
+    QVERIFY(!rig.proto.write_mfg_number(100000000));
+    QCOMPARE(rig.sent(), 0);
 }
 
 void tst_KPelmory::firmware_blocks_data()
