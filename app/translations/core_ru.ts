@@ -1,6 +1,198 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>KAbstractDeviceTile</name>
+    <message>
+        <source>be more specific</source>
+        <translation>подробнее</translation>
+    </message>
+    <message>
+        <source>be less specific</source>
+        <translation>свернуть</translation>
+    </message>
+</context>
+<context>
+    <name>KAnyDeviceTile</name>
+    <message>
+        <source>tile</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QPushButton {
+padding:0px;
+margin:0px;
+text-align:right;
+}
+QTextBrowser {
+font-size: 12pt;
+background: solid rgba(255, 255, 255, 0);
+}</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>color: rgb(2, 90, 160);
+font-size: 26pt;
+font-weight: bold;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Название устройства</translation>
+    </message>
+    <message>
+        <source>color: rgb(2, 90, 160);
+font-weight: bold;
+font-size: 10pt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>прошивка</translation>
+    </message>
+    <message>
+        <source>fake</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>серийный номер</translation>
+    </message>
+    <message>
+        <source>00000000</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>bootloader</source>
+        <translation>загрузчик</translation>
+    </message>
+    <message>
+        <source>Configuration jumpers position</source>
+        <translation>Положение перемычек конфигурации</translation>
+    </message>
+    <message>
+        <source>margin-top: 3px;
+margin-bottom: 3px;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>font-size: 12pt;
+margin-top: 3px;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One
+Two
+Three
+Four</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select serial port</source>
+        <translation>Выберите последовательный порт</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KConnDevInfoTile</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connected device</source>
+        <translation>Подключённое устройство</translation>
+    </message>
+    <message>
+        <source>color: rgb(2, 90, 160);
+font-size: 20pt;
+font-weight: bold;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>dummy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>color: rgb(2, 90, 160);
+font-weight: bold;
+font-size: 10pt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>firmware</source>
+        <translation>прошивка</translation>
+    </message>
+    <message>
+        <source>fake</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>серийный номер</translation>
+    </message>
+    <message>
+        <source>00000000</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>bootloader</source>
+        <translation>загрузчик</translation>
+    </message>
+    <message>
+        <source>Configuration jumpers position</source>
+        <translation>Положение перемычек конфигурации</translation>
+    </message>
+</context>
+<context>
+    <name>KSerialRootTile</name>
+    <message>
+        <source>Do not use the serial port</source>
+        <translation>Не использовать последовательный порт</translation>
+    </message>
+    <message>
+        <source>Unable to use port %1. Probably it is used by other program.</source>
+        <translation>Не удалось открыть порт %1. Вероятно, он занят другой программой.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The device %1 with serial number %2 was connected.</source>
+        <translation>Подключено устройство %1 с серийным номером %2.</translation>
+    </message>
+    <message>
+        <source>Device connected</source>
+        <translation>Устройство подключено</translation>
+    </message>
+    <message>
+        <source>Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>configure this device</source>
+        <translation>настроить это устройство</translation>
+    </message>
+    <message>
+        <source>Connected to Serial</source>
+        <translation>Подключено к последовательному порту</translation>
+    </message>
+    <message>
+        <source>Connected to USB</source>
+        <translation>Подключено к USB</translation>
+    </message>
+</context>
+<context>
     <name>TConfigDialog</name>
     <message>
         <source>Read configuration data from connected device automatically</source>
@@ -24,6 +216,21 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberDialog</name>
+    <message>
+        <source>New serial number:</source>
+        <translation>Новый серийный номер:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Serial number setting</source>
+        <translation>Запись серийного номера</translation>
     </message>
 </context>
 <context>
@@ -199,6 +406,50 @@
     <message>
         <source>To make the changes take effect, restart the program.</source>
         <translation>Чтобы изменения вступили в силу, перезапустите программу.</translation>
+    </message>
+    <message>
+        <source>Your configuration is modified</source>
+        <translation>Конфигурация изменена</translation>
+    </message>
+    <message>
+        <source>Configiration changes is not saved. Are you sure you want to proceed?</source>
+        <translation>Изменения конфигурации не сохранены. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Plugin loading: </source>
+        <translation>Загрузка модулей: </translation>
+    </message>
+    <message>
+        <source>be more specific</source>
+        <translation>подробнее</translation>
+    </message>
+    <message>
+        <source>Unable to write file "%1".</source>
+        <translation>Не удалось записать файл "%1".</translation>
+    </message>
+    <message>
+        <source>Configuration data checking</source>
+        <translation>Проверка данных конфигурации</translation>
+    </message>
+    <message>
+        <source>Configuration file data is probably incorrect. Are you sure you want to use this data?</source>
+        <translation>Данные файла конфигурации, вероятно, неверны. Использовать эти данные?</translation>
+    </message>
+    <message>
+        <source>Configuration file data is incorrect.</source>
+        <translation>Данные файла конфигурации неверны.</translation>
+    </message>
+    <message>
+        <source>Select firmware file</source>
+        <translation>Выберите файл прошивки</translation>
+    </message>
+    <message>
+        <source>Serial number setting</source>
+        <translation>Запись серийного номера</translation>
+    </message>
+    <message>
+        <source>No service password is set; the serial number cannot be written.</source>
+        <translation>Сервисный пароль не задан; серийный номер записать нельзя.</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,8 @@ RU = {
     "New serial number:": "Новый серийный номер:",
     "Password:": "Пароль:",
     "Serial number setting": "Запись серийного номера",
+    "Unable to write file \"%1\".": "Не удалось записать файл \"%1\".",
+    "No service password is set; the serial number cannot be written.": "Сервисный пароль не задан; серийный номер записать нельзя.",
 }
 
 path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "core_ru.ts")
