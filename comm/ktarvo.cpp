@@ -16,7 +16,7 @@ const quint16 name_address = 175;
 const int name_length = 32;
 const int named_type_id = 60;
 const quint16 bootloader_version_address = 60000;
-// The device takes this long to store a byte or a firmware piece.
+// The device takes this long to store a byte or a firmware chunk.
 const int write_pause_ms = 30;
 const int version_pause_ms = 200;
 const quint8 firmware_accepted = 0x11;
@@ -123,14 +123,14 @@ bool KTarvo::write_firmware(const QByteArray &packet)
 {
     if (!backend || !is_attached || packet.isEmpty())
         return false;
-    // Only before the first piece: the device answers the packet as a whole,
-    // and nothing may be dropped between its pieces and that answer.
+    // Only before the first chunk: the device answers the packet as a whole,
+    // and nothing may be dropped between its chunks and that answer.
     backend->drain();
-    for (int offset = 0; offset < packet.size(); offset += piece_size) {
-        QByteArray piece;
-        piece.append(char(CmdFirmwarePiece));
-        piece.append(packet.mid(offset, piece_size));
-        if (!backend->write(piece, report_size))
+    for (int offset = 0; offset < packet.size(); offset += chunk_size) {
+        QByteArray chunk;
+        chunk.append(char(CmdFirmwareChunk));
+        chunk.append(packet.mid(offset, chunk_size));
+        if (!backend->write(chunk, report_size))
             return false;
         wait_ms(write_pause_ms);
     }
@@ -188,7 +188,7 @@ bool KTarvo::read_fw_version(KVersion *version)
         return false;
     for (quint8 part = 0; part < 3; ++part) {
         QByteArray request;
-        request.append(char(CmdVersionPart));
+        request.append(char(CmdVersionByte));
         request.append(char(0x00));
         request.append(char(part));
         backend->drain();

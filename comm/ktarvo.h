@@ -13,11 +13,11 @@ public:
     enum Command : quint8 {
         CmdReadByte = 0x01,
         CmdWriteByte = 0x02,
-        CmdFirmwarePiece = 0x03,
-        CmdVersionPart = 0x05,
+        CmdFirmwareChunk = 0x03,
+        CmdVersionByte = 0x05,
     };
     static const int report_size = 65;
-    static const int piece_size = 63;
+    static const int chunk_size = 63;
 
     KTarvo();
 

@@ -2,7 +2,7 @@
 
 namespace {
 const int report_length = 64;
-const int piece_length = 63;
+const int chunk_length = 63;
 }
 
 SimTarvoDevice::SimTarvoDevice()
@@ -32,7 +32,7 @@ void SimTarvoDevice::handle(const QByteArray &request)
             answer(QByteArray(1, memory.at(address)));
         return;
     case 0x03:
-        firmware_piece(request.mid(1, piece_length));
+        firmware_chunk(request.mid(1, chunk_length));
         return;
     case 0x05:
         if (quint8(request.at(2)) < 3) {
@@ -55,17 +55,17 @@ void SimTarvoDevice::corrupt(QByteArray &answer)
     answer[0] = char(answer.at(0) ^ 0x01);
 }
 
-void SimTarvoDevice::firmware_piece(const QByteArray &piece)
+void SimTarvoDevice::firmware_chunk(const QByteArray &chunk)
 {
-    pieces.append(piece);
-    assembling.append(piece);
-    switch (last_piece) {
+    chunks.append(chunk);
+    assembling.append(chunk);
+    switch (last_chunk) {
     case ByLengthByte:
-        // [position, 4 bytes][length][piece]: complete once 5 + length came.
+        // [position, 4 bytes][length][chunk]: complete once 5 + length came.
         if (assembling.size() >= 5 && assembling.size() >= 5 + quint8(assembling.at(4)))
             finish_packet(5 + quint8(assembling.at(4)));
         return;
-    case EveryPiece:
+    case EveryChunk:
         assembling.clear();
         answer(QByteArray(1, char(accept_firmware ? 0x11 : 0x22)));
         return;
@@ -83,6 +83,6 @@ void SimTarvoDevice::finish_packet(int length)
 
 void SimTarvoDevice::before_read()
 {
-    if (last_piece == OnPoll && !assembling.isEmpty())
+    if (last_chunk == OnPoll && !assembling.isEmpty())
         finish_packet(assembling.size());
 }

@@ -14,11 +14,11 @@ public:
         WriteEcho,   // the request itself
         WriteValue,  // the stored byte, as a read would
     };
-    // How the device knows that the last piece of a firmware packet came.
-    enum LastPiece {
-        ByLengthByte, // the packet carries its piece length in byte 4
-        EveryPiece,   // it answers every piece
-        OnPoll,       // it answers when the host polls after the pieces
+    // How the device knows that the last chunk of a firmware packet came.
+    enum LastChunk {
+        ByLengthByte, // the packet carries its chunk length in byte 4
+        EveryChunk,   // it answers every chunk
+        OnPoll,       // it answers when the host polls after the chunks
     };
     // What it answers to a command it does not know.
     enum Unknown {
@@ -32,15 +32,15 @@ public:
     QByteArray memory;              // 65536 configuration bytes
     quint8 version[3] = {1, 2, 3};  // firmware major, minor, build
     WriteAnswer write_answer = WriteSilent;
-    LastPiece last_piece = ByLengthByte;
+    LastChunk last_chunk = ByLengthByte;
     Unknown unknown = UnknownSilent;
     QList<int> unknown_commands;    // commands this device's firmware lacks
     bool accept_firmware = true;    // 0x11 when true, 0x22 otherwise
 
     // Whole firmware packets as reassembled by the device.
     QList<QByteArray> packets;
-    // Every firmware piece (63 bytes each, as carried).
-    QList<QByteArray> pieces;
+    // Every firmware chunk (63 bytes each, as carried).
+    QList<QByteArray> chunks;
 
     void set_text(int address, const QByteArray &text);
 
@@ -50,7 +50,7 @@ protected:
     void before_read() override;
 
 private:
-    void firmware_piece(const QByteArray &piece);
+    void firmware_chunk(const QByteArray &chunk);
     void finish_packet(int length);
     QByteArray assembling;
 };

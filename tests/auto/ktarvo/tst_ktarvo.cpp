@@ -203,38 +203,38 @@ void tst_KTarvo::detached_and_null()
 
 void tst_KTarvo::firmware_data()
 {
-    QTest::addColumn<int>("last_piece");
+    QTest::addColumn<int>("last_chunk");
     QTest::addColumn<bool>("accept");
     QTest::newRow("length byte, accepted") << int(SimTarvoDevice::ByLengthByte) << true;
     QTest::newRow("length byte, refused") << int(SimTarvoDevice::ByLengthByte) << false;
-    QTest::newRow("every piece, accepted") << int(SimTarvoDevice::EveryPiece) << true;
-    QTest::newRow("every piece, refused") << int(SimTarvoDevice::EveryPiece) << false;
+    QTest::newRow("every chunk, accepted") << int(SimTarvoDevice::EveryChunk) << true;
+    QTest::newRow("every chunk, refused") << int(SimTarvoDevice::EveryChunk) << false;
     QTest::newRow("on poll, accepted") << int(SimTarvoDevice::OnPoll) << true;
     QTest::newRow("on poll, refused") << int(SimTarvoDevice::OnPoll) << false;
 }
 
 void tst_KTarvo::firmware()
 {
-    QFETCH(int, last_piece);
+    QFETCH(int, last_chunk);
     QFETCH(bool, accept);
     Rig rig;
-    rig.device.last_piece = SimTarvoDevice::LastPiece(last_piece);
+    rig.device.last_chunk = SimTarvoDevice::LastChunk(last_chunk);
     rig.device.accept_firmware = accept;
 
-    // Position 0x300, length byte 122, then the piece: 127 bytes in all.
+    // Position 0x300, length byte 122, then the chunk: 127 bytes in all.
     QByteArray packet = QByteArray::fromHex("000300007a");
     for (int i = 0; i < 122; ++i)
         packet.append(char(i + 1));
     QCOMPARE(rig.proto.write_firmware(packet), accept);
 
-    QCOMPARE(rig.device.pieces.size(), 3);
-    QCOMPARE(rig.device.pieces.at(0), packet.mid(0, 63));
-    QCOMPARE(rig.device.pieces.at(1), packet.mid(63, 63));
-    QCOMPARE(rig.device.pieces.at(2), packet.mid(126, 1) + QByteArray(62, '\0'));
-    if (last_piece != SimTarvoDevice::EveryPiece)
+    QCOMPARE(rig.device.chunks.size(), 3);
+    QCOMPARE(rig.device.chunks.at(0), packet.mid(0, 63));
+    QCOMPARE(rig.device.chunks.at(1), packet.mid(63, 63));
+    QCOMPARE(rig.device.chunks.at(2), packet.mid(126, 1) + QByteArray(62, '\0'));
+    if (last_chunk != SimTarvoDevice::EveryChunk)
         QCOMPARE(rig.device.packets.value(0).left(127), packet);
 
-    // Whatever the device said about the pieces is not read as a value.
+    // Whatever the device said about the chunks is not read as a value.
     rig.device.memory[7] = char(0x42);
     quint8 value = 0;
     QVERIFY(rig.proto.read_cfg_data(7, &value));
