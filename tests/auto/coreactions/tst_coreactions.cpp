@@ -11,6 +11,10 @@
 #include "kfixablecombobox.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
+#include "kpelmory.h"
+#include "kusbhid.h"
+#include "simpelmorydevice.h"
+#include "simusblink.h"
 #include "tnumberdialog.h"
 
 #include <QCheckBox>
@@ -125,6 +129,7 @@ private slots:
     void serial_number_without_password();
     void firmware_upgrade_data();
     void firmware_upgrade();
+    void simulated_usb_device();
 
 private:
     KAbstractDeviceTile *model_tile(const QString &name);
@@ -1004,10 +1009,10 @@ void tst_coreactions::firmware_upgrade()
     CHECKED(open_connected(QStringLiteral("ACT-100")));
     QCOMPARE(window->ui->device_version->text(), KVersion(1, 0, 0).to_string());
 
-    // One image of 150 bytes for type 120.
+    // One image of 400 bytes for type 120: three pieces.
     QByteArray file;
     file.append(char(0x10)).append(char(act100_type));
-    for (int i = 0; i < 150; ++i)
+    for (int i = 0; i < 400; ++i)
         file.append(char(i));
     const QString path = dir.filePath(QStringLiteral("act.fw"));
     QVERIFY(write_file(path, file));
@@ -1047,6 +1052,94 @@ void tst_coreactions::firmware_upgrade()
     window->upgrade_btn_click();
     QCOMPARE(device.firmware_packets.size(), packets);
     QDir(updates).removeRecursively();
+}
+
+// The whole road over the block protocol: a simulated USB device found by the
+// transport, probed and attached, then read, upgraded and given a serial
+// number through the window.
+void tst_coreactions::simulated_usb_device()
+{
+    service_mode = true;
+    window->settings.setValue(QStringLiteral("ServicePasswordHash"), hash_line(QStringLiteral("Service 42")));
+
+    SimUsbLink link;
+    SimPelmoryDevice sim;
+    sim.memory[104] = char(act100_type);
+    sim.set_text(175, QByteArray("ACT-100") + QByteArray(25, '\0'));
+    sim.set_text(88, QByteArray::fromHex("0000000004070101"));
+    // The configuration the device holds: the image of the values below.
+    CHECKED(open_offline(QStringLiteral("ACT-200")));
+    CHECKED(set_page_values());
+    const QVariantList device_values = page_values();
+    MemoryProto image;
+    QVERIFY(window->current_device->write_eeprom(&image));
+    sim.memory.replace(10, 20, image.memory.mid(10, 20));
+    boxes->set_answer(QMessageBox::Yes);
+    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+
+    KPelmory pelmory;
+    connect(&pelmory, &KProto::attached, window, &core::proto_attached);
+    connect(&pelmory, &KProto::detached, window, &core::proto_detached);
+    pelmory.set_backend(link.usb());
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    QVERIFY(link.connect_device(&sim));
+    QTRY_COMPARE(window->state, (KCoreStateInterface *)window->confc_state);
+    QCOMPARE(window->current_proto, (KProto *)&pelmory);
+    QCOMPARE(window->ui->device_version->text(), KVersion(2, 5, 7).to_string());
+    QCOMPARE(window->ui->mfg_number->text(), QStringLiteral("00004711"));
+
+    QTest::mouseClick(window->ui->read_eeprom_btn, Qt::LeftButton);
+    QCOMPARE(page_values().mid(0, 13), device_values.mid(0, 13));
+
+    // The upgrade: three pieces, and the device's new version in the header.
+    QByteArray file;
+    file.append(char(0x10)).append(char(act100_type));
+    for (int i = 0; i < 400; ++i)
+        file.append(char(i * 7));
+    const QString path = dir.filePath(QStringLiteral("sim.fw"));
+    QVERIFY(write_file(path, file));
+    sim.fw_version[0] = 3;
+    sim.fw_version[1] = 0;
+    sim.fw_version[2] = 0;
+    boxes->boxes.clear();
+    answer_file(path);
+    QTest::mouseClick(window->ui->upgrade_btn, Qt::LeftButton);
+    QCOMPARE(boxes->count(), 0);
+    QCOMPARE(window->ui->pbar->format(), QStringLiteral("Firmware upgraded successfully"));
+    QCOMPARE(sim.firmware.size(), 3);
+    QByteArray received;
+    for (const SimPelmoryDevice::FirmwareBlock &block : qAsConst(sim.firmware))
+        received += block.data;
+    QCOMPARE(received, file.mid(2));
+    QCOMPARE(window->ui->device_version->text(), KVersion(3, 0, 0).to_string());
+
+    // A device that refuses the upload.
+    sim.firmware.clear();
+    sim.firmware_status = 1;
+    answer_file(path);
+    QTest::mouseClick(window->ui->upgrade_btn, Qt::LeftButton);
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(boxes->last().text, QStringLiteral("Firmware upgrade failed!"));
+    QCOMPARE(sim.firmware.size(), 1);
+
+    // The serial number, with the right password.
+    boxes->set_dialog_handler([](QDialog *dialog) {
+        auto number = qobject_cast<TNumberDialog *>(dialog);
+        if (!number) {
+            dialog->reject();
+            return;
+        }
+        number->serial_edit->setText(QStringLiteral("00123456"));
+        number->password_edit->setText(QStringLiteral("Service 42"));
+        number->findChild<QPushButton *>(QStringLiteral("ok_btn"))->click();
+    });
+    QTest::mouseClick(window->ui->set_number_btn, Qt::LeftButton);
+    QCOMPARE(boxes->dialogs.size(), 1);
+    QCOMPARE(sim.memory.mid(88, 8), QByteArray::fromHex("0000010203040506"));
+    QCOMPARE(window->ui->mfg_number->text(), QStringLiteral("00123456"));
+
+    link.disconnect_device();
+    QTRY_COMPARE(window->state, (KCoreStateInterface *)window->confn_state);
 }
 
 QTEST_MAIN(tst_coreactions)

@@ -3,8 +3,8 @@
 
 namespace {
 
-// The test page with the firmware upload of the common container (64-byte
-// pieces, each with its length byte) and the serial-number write.
+// The test page with the firmware upload of the common container in the
+// block protocol's 192-byte pieces, and the serial-number write.
 class KActPage : public KTestPage
 {
 public:
@@ -18,7 +18,7 @@ public:
     bool can_set_serial() override { return true; }
     bool upgrade(KProto *proto, QByteArray &file) override
     {
-        return upgrade_firmware(proto, file, 64, true, false);
+        return upgrade_firmware(proto, file, 192, false, false);
     }
 };
 
