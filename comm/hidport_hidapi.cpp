@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <hidapi.h>
 
@@ -46,6 +48,11 @@ QByteArray report_descriptor(const QByteArray &path)
     ::close(fd);
     return descriptor;
 }
+
+// hidapi keeps one global error text that hid_init, hid_enumerate and
+// hid_open_path each free and replace; the monitor thread enumerating while
+// the GUI thread opens would free it twice. Those calls take turns.
+QMutex global_state_lock;
 
 class HidapiDevice : public HidPort::Device
 {
@@ -92,6 +99,7 @@ public:
     {
         // hid_init is not thread-safe; run it once, before a monitor thread
         // can enumerate.
+        QMutexLocker locker(&global_state_lock);
         static const bool initialised = hid_init() == 0;
         Q_UNUSED(initialised);
     }
@@ -102,6 +110,7 @@ public:
         // hid_enumerate with both ids zero would list every device.
         if (vendor_id == 0 && product_id == 0)
             return paths;
+        QMutexLocker locker(&global_state_lock);
         hid_device_info *list = hid_enumerate(vendor_id, product_id);
         for (hid_device_info *info = list; info; info = info->next) {
             if (!info->path || info->vendor_id != vendor_id || info->product_id != product_id)
@@ -128,6 +137,7 @@ public:
             qDebug() << "[HidPort::open]" << "no report descriptor for" << path.constData();
             return nullptr;
         }
+        QMutexLocker locker(&global_state_lock);
         hid_device *device = hid_open_path(path.constData());
         if (!device)
             return nullptr;

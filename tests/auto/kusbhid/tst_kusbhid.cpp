@@ -103,6 +103,7 @@ private slots:
     void ids_from_settings();
     void report_lengths_data();
     void report_lengths();
+    void system_port_without_device();
 
 private:
     // Opens usb on the simulated device through the monitor, as the program does.
@@ -406,6 +407,22 @@ void tst_KUsbHid::report_lengths()
     QCOMPARE(hid_report_lengths(descriptor, &in, &out), ok);
     QCOMPARE(in, input);
     QCOMPARE(out, output);
+}
+
+void tst_KUsbHid::system_port_without_device()
+{
+    // The machine's own HID access, with nothing of ours plugged in.
+    const std::shared_ptr<HidPort> system = HidPort::create_system_port();
+    QVERIFY(system->enumerate(0, 0).isEmpty());
+    QVERIFY(!system->open(QByteArray()));
+    QTest::ignoreMessage(QtDebugMsg, "[HidPort::open] no report descriptor for /dev/hidraw-none");
+    QVERIFY(!system->open("/dev/hidraw-none"));
+
+    KUsbHid usb;
+    usb.open();    // no monitor, no path: fails without a signal
+    QByteArray frame = "kept";
+    QVERIFY(!usb.read(frame, 65));
+    QCOMPARE(frame, QByteArray("kept"));
 }
 
 QTEST_MAIN(tst_KUsbHid)

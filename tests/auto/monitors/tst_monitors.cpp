@@ -148,6 +148,12 @@ void tst_Monitors::tick_table()
     QCOMPARE(log.text, signals_);
 }
 
+// Waits until the whole log of signals matches pattern; a loaded machine may
+// slip in an extra beat between two steps of a test, never another signal.
+#define WAIT_FOR_SIGNALS(log, pattern) \
+    QTRY_VERIFY2_WITH_TIMEOUT(QRegularExpression(pattern).match((log).text).hasMatch(), \
+                              qPrintable((log).text), 5000)
+
 void tst_Monitors::hid_found_kept_lost()
 {
     auto port = std::make_shared<SimPort>();
@@ -156,19 +162,18 @@ void tst_Monitors::hid_found_kept_lost()
     SignalLog log(&monitor);
 
     // Present at start: found on the first tick.
-    QTRY_VERIFY_WITH_TIMEOUT(!log.text.isEmpty(), 5000);
-    QCOMPARE(log.text, QString("F"));
+    WAIT_FOR_SIGNALS(log, "^F");
     QCOMPARE(monitor.path(), QByteArray("/dev/hidraw3"));
-    QTRY_COMPARE_WITH_TIMEOUT(log.text, QString("FB"), 5000);
+    WAIT_FOR_SIGNALS(log, "^FB+$");
 
     port->set({});
-    QTRY_COMPARE_WITH_TIMEOUT(log.text, QString("FBL"), 5000);
+    WAIT_FOR_SIGNALS(log, "^FB+L$");
     // A search that finds nothing forgets the path.
-    QTRY_COMPARE_WITH_TIMEOUT(log.text, QString("FBLB"), 5000);
+    WAIT_FOR_SIGNALS(log, "^FB+LB+$");
     QCOMPARE(monitor.path(), QByteArray());
 
     port->set({"/dev/hidraw4"});
-    QTRY_COMPARE_WITH_TIMEOUT(log.text, QString("FBLBF"), 5000);
+    WAIT_FOR_SIGNALS(log, "^FB+LB+F$");
     QCOMPARE(monitor.path(), QByteArray("/dev/hidraw4"));
 }
 
@@ -178,18 +183,20 @@ void tst_Monitors::hid_first_of_two()
     port->set({"/dev/hidraw5", "/dev/hidraw2"});
     KHidMonitor monitor(0x1234, 0x5678, port);
     SignalLog log(&monitor);
-    QTRY_COMPARE_WITH_TIMEOUT(log.text, QString("F"), 5000);
+    WAIT_FOR_SIGNALS(log, "^F");
     QCOMPARE(monitor.path(), QByteArray("/dev/hidraw5"));
 
     // Unplugging the other one changes nothing.
     port->set({"/dev/hidraw5"});
-    QTRY_COMPARE_WITH_TIMEOUT(log.text, QString("FB"), 5000);
+    const int ticks = log.text.size();
+    QTRY_VERIFY_WITH_TIMEOUT(log.text.size() >= ticks + 2, 5000);
+    QVERIFY2(QRegularExpression("^FB+$").match(log.text).hasMatch(), qPrintable(log.text));
     QCOMPARE(monitor.path(), QByteArray("/dev/hidraw5"));
 
     // Other ids are not looked at.
     KHidMonitor other(0x1234, 0x9999, port);
     SignalLog other_log(&other);
-    QTRY_COMPARE_WITH_TIMEOUT(other_log.text, QString("B"), 5000);
+    WAIT_FOR_SIGNALS(other_log, "^B");
     QCOMPARE(other.path(), QByteArray());
 }
 
