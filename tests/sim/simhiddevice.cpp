@@ -18,7 +18,8 @@ void SimHidDevice::write_report(const QByteArray &data)
         queue(data);
         return;
     default:
-        handle(data);
+        // A short report reaches a real device padded to its length.
+        handle(data.leftJustified(output_length, '\0'));
     }
 }
 

@@ -289,7 +289,8 @@ void tst_KMultidev::late_answer_does_not_shift_next()
     QVERIFY(!slave.read_id(&type_id));
     // The answer comes after the host gave up and waits in its input.
     QTRY_COMPARE_WITH_TIMEOUT(bus->answers_sent(), 1, 5000);
-    QTest::qWait(20);
+    // Margin for the pty to hand the written bytes to the host's side.
+    QTest::qWait(100);
 
     bus->configure(9, [](SimBusModule &m) { m.fault = SimBusModule::Normal; });
     QByteArray data(32, '\0');
