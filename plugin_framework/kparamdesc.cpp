@@ -1,6 +1,7 @@
 #include "kparamdesc.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,25 @@ double snap_whole(double v)
     if (std::fabs(v - whole) <= 1e-6 * std::max(1.0, std::fabs(v)))
         return whole;
     return v;
+}
+
+// The page contract carries values as float, so -49.9 arrives as
+// -49.900001525...; with an offset of 50 and a scale of 10 that gives
+// 0.99998..., which truncates to 0 instead of 1. Taking each float as the
+// shortest decimal that reads back as it (what the user typed and the
+// configuration file holds) keeps the arithmetic on the intended numbers.
+double as_decimal(float f)
+{
+    if (!std::isfinite(f))
+        return double(f);
+    // to_chars and from_chars ignore the C locale, unlike printf and strtod.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof(text), f);
+    if (written.ec != std::errc())
+        return double(f);
+    double d = double(f);
+    std::from_chars(text, written.ptr, d);
+    return d;
 }
 
 // Written so that NaN is out of every range.
@@ -121,7 +141,7 @@ bool KParamDesc::encode(float value, QByteArray &bytes) const
 
     double v = (double(value) + double(offset)) * double(scale);
     if (is_integer_kind(type))
-        v = snap_whole(v);
+        v = snap_whole((as_decimal(value) + as_decimal(offset)) * as_decimal(scale));
     switch (type) {
     case PT_BOOL: return encode_bool(v, bytes, mask);
     case PT_INT8: return encode_i8(v, bytes);

@@ -66,6 +66,9 @@ void tst_ParamCodec::encode_data()
     QTest::newRow("u16 65535") << quint32(PT_UINT16) << 0 << 0.f << 1.f << 65535.f << fresh << true << bytes({0xFF, 0xFF});
     QTest::newRow("u16 -1 refused") << quint32(PT_UINT16) << 0 << 0.f << 1.f << -1.f << fresh << false << fresh;
     QTest::newRow("u16 0.7 scale 1000") << quint32(PT_UINT16) << 0 << 0.f << 1000.f << 0.7f << fresh << true << bytes({0xBC, 0x02});
+    // -49.9 as float is -49.9000015...; the intended (−49.9 + 50) × 10 is 1.
+    QTest::newRow("i16 -49.9 offset 50 scale 10") << quint32(PT_INT16) << 0 << 50.f << 10.f << -49.9f << fresh << true << bytes({0x01, 0x00});
+    QTest::newRow("u8 1000.1 offset -1000 scale 10") << quint32(PT_UINT8) << 0 << -1000.f << 10.f << 1000.1f << fresh << true << bytes({0x01});
     QTest::newRow("u16 0.29 scale 100") << quint32(PT_UINT16) << 0 << 0.f << 100.f << 0.29f << fresh << true << bytes({29, 0});
     QTest::newRow("u8 offset 2 scale 10") << quint32(PT_UINT8) << 0 << 2.f << 10.f << 1.5f << fresh << true << bytes({35});
     QTest::newRow("float 1.5") << quint32(PT_FLOAT) << 0 << 0.f << 1.f << 1.5f << fresh << true << bytes({0, 0, 0xC0, 0x3F});
