@@ -80,12 +80,15 @@ bool KTarvo::read_cfg_block(quint16 address, QByteArray *data)
 {
     if (!data)
         return false;
-    for (int i = 0; i < data->size(); ++i) {
+    // A block cut short by a failure is not handed back half new, half old.
+    QByteArray block(data->size(), '\0');
+    for (int i = 0; i < block.size(); ++i) {
         quint8 value = 0;
         if (!read_cfg_data(quint16(address + i), &value))
             return false;
-        (*data)[i] = char(value);
+        block[i] = char(value);
     }
+    *data = block;
     return true;
 }
 

@@ -41,6 +41,10 @@ bool SimHidDevice::read_report(QByteArray *data, bool waited)
 
 void SimHidDevice::answer(const QByteArray &data)
 {
+    if (answers_left == 0)
+        return;
+    if (answers_left > 0)
+        --answers_left;
     QByteArray report = data;
     if (fault == CorruptCheck)
         corrupt(report);

@@ -34,6 +34,9 @@ public:
     int pending_reports() const { return input.size(); }
 
     void set_fault(Fault value) { fault = value; }
+    // After this many more answers the device falls silent (unplugged half
+    // way through a block, say); -1: never.
+    void set_answers_left(int count) { answers_left = count; }
 
     // Every output report the device received, in order.
     QList<QByteArray> received;
@@ -53,6 +56,7 @@ private:
     int input_length;
     int output_length;
     Fault fault = Normal;
+    int answers_left = -1;
     QList<QByteArray> input;
     QList<QByteArray> held;
 };

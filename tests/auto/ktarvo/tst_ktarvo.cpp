@@ -165,13 +165,16 @@ void tst_KTarvo::config_bytes()
     QVERIFY(rig.proto.read_id(&type_id));
     QCOMPARE(type_id, -123);
 
-    // A block read stops at the first failure; the bytes before it stay.
-    rig.device.set_fault(SimHidDevice::Silent);
+    // A block read stops at the first failure and leaves the caller's
+    // array as it was, though two bytes had come.
+    rig.device.set_answers_left(2);
+    const int before = rig.sent();
     QByteArray kept(3, '\x11');
     QTest::ignoreMessage(QtDebugMsg, "[KUsbHid::read] read timeout");
     QTest::ignoreMessage(QtDebugMsg, "[KTarvo::read_cfg_data] read failed");
     QVERIFY(!rig.proto.read_cfg_block(0x0102, &kept));
     QCOMPARE(kept, QByteArray(3, '\x11'));
+    QCOMPARE(rig.sent() - before, 3);
 }
 
 void tst_KTarvo::detached_and_null()
