@@ -419,7 +419,9 @@ void tst_KUsbHid::system_port_without_device()
     QVERIFY(!system->open("/dev/hidraw-none"));
 
     KUsbHid usb;
+    QSignalSpy connected(&usb, &KZvrBackend::connected);
     usb.open();    // no monitor, no path: fails without a signal
+    QCOMPARE(connected.size(), 0);
     QByteArray frame = "kept";
     QVERIFY(!usb.read(frame, 65));
     QCOMPARE(frame, QByteArray("kept"));
