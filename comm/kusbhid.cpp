@@ -10,7 +10,7 @@
 
 namespace {
 
-// Replaces the Windows read's 500 polls of 2 ms.
+// How long a read waits for the device's report.
 constexpr int read_deadline_ms = 1000;
 constexpr int probe_pause_ms = 100;
 // A device that keeps talking must not keep drain() from returning.

@@ -16,7 +16,7 @@ namespace {
 
 // The device end of a pseudo-terminal pair. The transport opens the other
 // end as its serial port; a thread of the test plays the device on this
-// one, reading a request and answering in pieces with chosen gaps.
+// one, reading a request and answering in chunks with chosen gaps.
 class PtyPeer
 {
 public:
@@ -35,23 +35,23 @@ public:
 
     bool valid() const { return !slave.isEmpty(); }
 
-    struct Piece
+    struct Chunk
     {
-        int gap_ms;    // pause before this piece
+        int gap_ms;    // pause before this chunk
         QByteArray bytes;
     };
 
-    // In a thread: waits for request_size bytes, then sends the pieces.
-    void answer(int request_size, const QList<Piece> &pieces)
+    // In a thread: waits for request_size bytes, then sends the chunks.
+    void answer(int request_size, const QList<Chunk> &chunks)
     {
         join();
         done = false;
-        worker = std::thread([this, request_size, pieces] {
+        worker = std::thread([this, request_size, chunks] {
             received = receive(request_size, 5000);
-            for (const Piece &piece : pieces) {
-                if (piece.gap_ms)
-                    QThread::msleep(ulong(piece.gap_ms));
-                send(piece.bytes);
+            for (const Chunk &chunk : chunks) {
+                if (chunk.gap_ms)
+                    QThread::msleep(ulong(chunk.gap_ms));
+                send(chunk.bytes);
             }
             done = true;
         });
@@ -203,7 +203,7 @@ void tst_KSerial::read_fails()
 {
     QFETCH(QByteArray, answer);
     QFETCH(bool, ok);
-    peer->answer(1, answer.isEmpty() ? QList<PtyPeer::Piece>{} : QList<PtyPeer::Piece>{{0, answer}});
+    peer->answer(1, answer.isEmpty() ? QList<PtyPeer::Chunk>{} : QList<PtyPeer::Chunk>{{0, answer}});
     QVERIFY(serial->write(QByteArray(1, '\x09'), 0));
     peer->join();    // all sent before the read starts
 
@@ -216,7 +216,7 @@ void tst_KSerial::read_is_bounded_in_time()
 {
     // A talker that never pauses long enough to end a frame: a byte every
     // 20 ms for four seconds. The read gives up after two.
-    QList<PtyPeer::Piece> trickle;
+    QList<PtyPeer::Chunk> trickle;
     for (int i = 0; i < 200; ++i)
         trickle.append({20, QByteArray(1, char(i))});
     peer->answer(1, trickle);
