@@ -39,11 +39,12 @@ function(zvr_add_plain_plugin target)
         INSTALL_RPATH "$ORIGIN/..")
 endfunction()
 
-# zvr_add_test(<name> SOURCES ... [LIBS ...])
+# zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE])
 # One QtTest program per class or behaviour, run by CTest on the offscreen
-# platform.
+# platform. SERIAL_LINE marks a test that times frames on a pseudo-terminal:
+# it runs alone, so a busy machine can't stretch the silences it measures.
 function(zvr_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL_LINE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(tst_${name} ${ARG_SOURCES})
     target_link_libraries(tst_${name} PRIVATE ${ARG_LIBS} Qt5::Test)
     add_test(NAME ${name} COMMAND tst_${name})
@@ -53,6 +54,9 @@ function(zvr_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ARG_SERIAL_LINE)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
 endfunction()
 
 # zvr_firmware_key(<target> [VARIABLE <name>])
