@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 
-core::core(const QRect &start, QWidget *parent)
+core::core(const QRect &start, QWidget *parent, const Links &links)
     : QMainWindow(parent)
     , settings(QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini"),
                QSettings::IniFormat)
@@ -27,6 +27,7 @@ core::core(const QRect &start, QWidget *parent)
     ui = new Ui::core;
     pbar_timer = new QTimer();
 
+    create_communication(links);
     adjuster = new tile_adjuster();
     showcase_state = new KCoreStateShowcase(this);
     confn_state = new KCoreStateConfN(this);
@@ -87,6 +88,8 @@ void core::setup_connections()
 
     connect(adjuster, &tile_adjuster::shown, this, &core::adjust_to_show);
     connect(adjuster, &tile_adjuster::hidden, this, &core::adjust_to_hide);
+
+    setup_communication();
 }
 
 void core::finalInit()
@@ -116,6 +119,8 @@ void core::finalInit()
     loading_window = nullptr;
 
     ui->showcase_all_lay->addStretch();
+
+    start_usb_monitor();
 }
 
 void core::closeEvent(QCloseEvent *event)

@@ -1,8 +1,10 @@
 #ifndef CORE_H
 #define CORE_H
 
+#include "hidport.h"
 #include "kfilechooser.h"
 #include "kpluginloader.h"
+#include "kserialmonitor.h"
 #include "kversion.h"
 
 #include <QList>
@@ -20,7 +22,6 @@ class KDevice;
 class KProto;
 class KUsbHid;
 class KSerial;
-class KSerialMonitor;
 class KPelmory;
 class KTarvo;
 class KMultidevManager;
@@ -49,7 +50,15 @@ public:
     // Codes of find_model_device and find_model_tile.
     enum MatchResult { MatchByType = 0, MatchByName = 1, MatchNone = 2, MatchAmbiguous = 3 };
 
-    explicit core(const QRect &start, QWidget *parent = nullptr);
+    // Where the window finds its devices: the system's USB HID access and
+    // serial port list unless a test gives simulated ones.
+    struct Links
+    {
+        std::shared_ptr<HidPort> hid_port;
+        KSerialMonitor::PortSource serial_ports;
+    };
+
+    explicit core(const QRect &start, QWidget *parent = nullptr, const Links &links = Links());
     ~core() override;
 
     // --- settings (zvrcfg.ini, group "ZVR_Config") ---
@@ -172,7 +181,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void create_communication(const Links &links);
     void setup_connections();
+    void setup_communication();
+    void start_usb_monitor();
     void read_settings();
     bool store_setting(const QString &key, bool value);
     void attach_now(KProto *proto);
@@ -186,6 +198,7 @@ private:
 
     bool busy = false;
     bool cursor_set = false;
+    bool port_list_held = false;
     QList<std::function<void()>> held;
 };
 

@@ -4,7 +4,9 @@
 #include "core.h"
 #include "ui_core.h"
 
+#include "kabstractdevicetile.h"
 #include "kcorestateinterface.h"
+#include "kserialroottile.h"
 #include "kdevice.h"
 #include "kproto.h"
 
@@ -28,6 +30,12 @@ void core::start_progress()
     if (!busy) {
         busy = true;
         set_controls_enabled(false);
+        // The port chooser refills (and so closes the port) on every change
+        // of the port list; such a change waits for the operation's end.
+        for (KAbstractDeviceTile *tile : qAsConst(group_tiles)) {
+            if (qobject_cast<KSerialRootTile *>(tile))
+                tile->installEventFilter(this);
+        }
     }
 }
 
@@ -42,6 +50,13 @@ void core::end_progress()
         return;
     busy = false;
     set_controls_enabled(true);
+    if (port_list_held) {
+        port_list_held = false;
+        for (KAbstractDeviceTile *tile : qAsConst(group_tiles)) {
+            if (KSerialRootTile *root = qobject_cast<KSerialRootTile *>(tile))
+                root->fill_port_combo();
+        }
+    }
     // What arrived meanwhile runs now, in order; an action may itself start
     // an operation, which holds the rest again.
     while (!busy && !held.isEmpty())
@@ -185,9 +200,14 @@ bool core::eventFilter(QObject *watched, QEvent *event)
     // The bus poller runs on the monitor's beat as a queued call; while a
     // device operation is under way its ticks are dropped, so no poll request
     // lands in the middle of the operation's exchanges.
-    if (busy && is_bus_manager(watched)
-        && event->type() == QEvent::MetaCall)
-        return true;
+    if (busy && event->type() == QEvent::MetaCall) {
+        if (is_bus_manager(watched))
+            return true;
+        if (qobject_cast<KSerialRootTile *>(watched)) {
+            port_list_held = true;
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -196,4 +216,7 @@ void core::tile_clicked(KAbstractDeviceTile *tile)
     if (busy)
         return;
     set_state(state->select_device(tile));
+    // The page then shows the device's configuration without a second click.
+    if (read_from_connected && tile && tile->connected)
+        read_eeprom_click();
 }
