@@ -5,6 +5,7 @@
 #include "kcorestateconfc.h"
 #include "kcorestateconfn.h"
 #include "kcorestateshowcase.h"
+#include "startrect.h"
 #include "tile_adjuster.h"
 
 #include <QApplication>
@@ -96,11 +97,9 @@ void core::finalInit()
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1200, 700);
-    const int m = int(area.width() / 2.7);
-    const int c = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     loading_window = new QWindow();
-    loading_window->setGeometry(area.x() + m, area.y() + area.height() / 2 - 2 * c,
-                                area.width() - 2 * m, c);
+    loading_window->setGeometry(loading_rect(area, caption));
     loading_window->show();
 
     ui->pbar->setRange(0, 20);

@@ -12,3 +12,10 @@ QRect start_rect(const QRect &available)
         dy = 0;
     return available.adjusted(dx, dy, -dx, -dy);
 }
+
+QRect loading_rect(const QRect &screen, int caption)
+{
+    const int m = int(screen.width() / 2.7);
+    return QRect(screen.x() + m, screen.y() + screen.height() / 2 - 2 * caption,
+                 screen.width() - 2 * m, caption);
+}

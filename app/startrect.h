@@ -9,4 +9,9 @@
 // above 1200 x 700.
 QRect start_rect(const QRect &available);
 
+// The caption-high window that shows the plug-in loading progress: centred
+// on the screen's width less 1/2.7 of it on each side, two captions above
+// the middle.
+QRect loading_rect(const QRect &screen, int caption);
+
 #endif // STARTRECT_H

@@ -1,6 +1,7 @@
 #include "appglobals.h"
 #include "core.h"
 #include "kcorestateinterface.h"
+#include "kcorestateshowcase.h"
 #include "kmultidev.h"
 #include "kmultidevmanager.h"
 #include "kpelmory.h"
@@ -431,10 +432,34 @@ void tst_coreslots::modified_and_margins()
 
 void tst_coreslots::shut_down_without_warnings()
 {
-    QVERIFY(attach_usb());
-    QVERIFY(attach_bus_module(11));
-    // Both monitors tick in their threads and the USB device is open.
-    QTest::qWait(600);
+    // The window as the program runs it: its own states, and the bus
+    // family's group tile in the catalogue holding the monitor and manager.
+    window->state = window->showcase_state;
+    KSerialRootTile *root = new KSerialRootTile(255);
+    root->set_serial_backend(window->serial);
+    root->set_monitor(window->serial_monitor);
+    root->set_bus_manager(window->bus_manager);
+    window->findChild<QLayout *>(QStringLiteral("showcase_all_lay"))->addWidget(root);
+    hid->plug("/dev/hidraw-sim0", usb_device.get());
+    QTRY_VERIFY_WITH_TIMEOUT(window->direct_proto, 10000);
+    bus->add_module(11);
+    QVERIFY(window->serial->open_location(bus->port_name()));
+    // Both monitors tick in their threads, the USB device is open and the
+    // bus is polled.
+    QTest::qWait(1200);
+
+    QStringList order;
+    const QList<QPair<QObject *, QString>> watched = {
+        {window->bus_manager, "bus_manager"}, {window->serial_monitor, "serial_monitor"},
+        {window->pelmory, "pelmory"},         {window->tarvo, "tarvo"},
+        {window->serial, "serial"},           {window->usb, "usb"},
+        {root, "tiles"},
+    };
+    for (const auto &entry : watched) {
+        const QString name = entry.second;
+        connect(entry.first, &QObject::destroyed, this, [&order, name]() { order.append(name); });
+    }
+
     warnings.clear();
     QtMessageHandler previous = qInstallMessageHandler(collect_warnings);
     delete window;
@@ -442,6 +467,8 @@ void tst_coreslots::shut_down_without_warnings()
     QCoreApplication::processEvents();
     qInstallMessageHandler(previous);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(order, (QStringList{"bus_manager", "serial_monitor", "pelmory", "tarvo", "serial",
+                                 "usb", "tiles"}));
 }
 
 QTEST_MAIN(tst_coreslots)

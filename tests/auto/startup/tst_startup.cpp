@@ -31,6 +31,8 @@ private slots:
     void message_lines();
     void start_rectangle_data();
     void start_rectangle();
+    void loading_rectangle_data();
+    void loading_rectangle();
 
     void log_of_child_process();
     void missing_translations_are_logged();
@@ -175,6 +177,25 @@ void tst_startup::start_rectangle()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(start_rect(available), expected);
+}
+
+void tst_startup::loading_rectangle_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("caption");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << 23 << QRect(711, 494, 498, 23);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << 30
+                                   << QRect(1920 + 474, 452, 332, 30);
+}
+
+void tst_startup::loading_rectangle()
+{
+    QFETCH(QRect, screen);
+    QFETCH(int, caption);
+    QFETCH(QRect, expected);
+    QCOMPARE(loading_rect(screen, caption), expected);
 }
 
 bool tst_startup::copy_program(const QString &folder, bool with_translations)
