@@ -9,6 +9,8 @@
 #include "kserialroottile.h"
 #include "ktarvo.h"
 #include "kusbhid.h"
+#include "kabstractdevicetile.h"
+#include "memoryproto.h"
 #include "messageboxanswerer.h"
 #include "simhidport.h"
 #include "simpelmorydevice.h"
@@ -102,6 +104,8 @@ private slots:
     void port_list_change_waits_for_operation();
     void close_is_refused_while_busy();
     void modified_and_margins();
+    void tile_click_reads_connected_device_data();
+    void tile_click_reads_connected_device();
     void shut_down_without_warnings();
 
 private:
@@ -428,6 +432,49 @@ void tst_coreslots::modified_and_margins()
     QCOMPARE(list->contentsMargins(), QMargins(0, 0, 5, 0));
     window->adjust_to_hide();
     QCOMPARE(list->contentsMargins(), QMargins(0, 0, 0, 0));
+}
+
+void tst_coreslots::tile_click_reads_connected_device_data()
+{
+    QTest::addColumn<bool>("read_from_connected");
+    QTest::addColumn<bool>("plugged");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("setting on, device connected") << true << true << true;
+    QTest::newRow("setting on, no device") << true << false << false;
+    QTest::newRow("setting off, device connected") << false << true << false;
+}
+
+void tst_coreslots::tile_click_reads_connected_device()
+{
+    QFETCH(bool, read_from_connected);
+    QFETCH(bool, plugged);
+    QFETCH(bool, reads);
+
+    window->state = window->showcase_state;
+    window->read_from_connected = read_from_connected;
+    QCOMPARE(window->group_tiles.size(), 1);
+    QCOMPARE(window->group_tiles.first()->children().size(), 1);
+    KAbstractDeviceTile *tile = window->group_tiles.first()->children().first();
+
+    MemoryProto device;
+    device.type_id = 10;
+    device.dev_string = QStringLiteral("S-1");
+    device.mfg_number = 5;
+    if (plugged) {
+        window->proto_attached(&device);
+        QVERIFY(tile->connected);
+    }
+    QProgressBar *pbar = window->findChild<QProgressBar *>(QStringLiteral("pbar"));
+    QVERIFY(pbar->isHidden());
+    window->tile_clicked(tile);
+    QCOMPARE(window->current_device, window->devices.first());
+    // A read runs under the busy indication, which stays 2000 ms after it.
+    QCOMPARE(!pbar->isHidden(), reads);
+    QCOMPARE(bool(QGuiApplication::overrideCursor()), reads);
+    QVERIFY(!window->is_busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 10000);
+    if (plugged)
+        window->proto_detached(&device);
 }
 
 void tst_coreslots::shut_down_without_warnings()
