@@ -10,7 +10,13 @@
 #include "kcorestateshowcase.h"
 #include "kdevice.h"
 #include "kdevicetile.h"
+#include "kmultidev.h"
+#include "kmultidevmanager.h"
+#include "kserial.h"
+#include "kserialmonitor.h"
+#include "kserialroottile.h"
 #include "memoryproto.h"
+#include "simserialbus.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,6 +25,7 @@
 #include <QTabBar>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -90,12 +97,16 @@ private slots:
     void unknown_device_gets_no_tile();
     void unplug_returns_to_offline_page();
     void back_returns_to_catalogue();
+    void bus_slaves_in_catalogue();
+    void bus_slave_page_and_second_device();
 
 private:
     KAbstractDeviceTile *model_tile(const QString &name);
     void open_offline(const QString &name);
     void plug(MemoryProto &device);
     void back();
+    bool open_bus(std::initializer_list<quint8> addresses);
+    bool poll_bus_until(const std::function<bool()> &done);
     void unplug(MemoryProto &device);
     KCoreStateInterface *state_named(const QString &name);
     QString state_name() const;
@@ -106,6 +117,7 @@ private:
     MemoryProto a1;      // a device of model A-1 (type 10)
     MemoryProto a2x;     // model A-2X, which shares type 11 with A-2
     MemoryProto unknown; // a type no plug-in knows
+    std::unique_ptr<SimSerialBus> bus;
 };
 
 void tst_windowstates::initTestCase()
@@ -141,6 +153,9 @@ void tst_windowstates::init()
 
 void tst_windowstates::cleanup()
 {
+    if (window && window->serial)
+        window->serial->close_port();
+    bus.reset();
     delete boxes;
     boxes = nullptr;
     delete window;
@@ -572,6 +587,147 @@ void tst_windowstates::back_returns_to_catalogue()
     QCOMPARE(window->ui->workspace->currentIndex(), 0);
     QVERIFY(!window->ui->exit_btn->isHidden());
     QVERIFY(window->ui->back_btn->isHidden());
+}
+
+// A serial line with simulated modules (by default B-102 pages, type 70) at
+// the given addresses, open on the window's serial transport.
+bool tst_windowstates::open_bus(std::initializer_list<quint8> addresses)
+{
+    bus = std::make_unique<SimSerialBus>();
+    for (quint8 address : addresses)
+        bus->add_module(address);
+    if (!bus->start())
+        return false;
+    // The machine's own port list must not refill the chooser (which closes
+    // the line) while the test runs.
+    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles))
+        QObject::disconnect(window->serial_monitor, nullptr, group, nullptr);
+    return window->serial->open_location(bus->port_name());
+}
+
+// Polls the bus, one address per beat as the monitor would, until done.
+bool tst_windowstates::poll_bus_until(const std::function<bool()> &done)
+{
+    for (int beat = 0; beat < 8 * 5; ++beat) {
+        QCoreApplication::processEvents();
+        if (done())
+            return true;
+        window->bus_manager->tick();
+    }
+    QCoreApplication::processEvents();
+    return done();
+}
+
+void tst_windowstates::bus_slaves_in_catalogue()
+{
+    plug(a1);
+    QVERIFY(open_bus({ 9, 12 }));
+    bus->configure(12, [](SimBusModule &m) {
+        m.type_id = 71;
+        m.name = "B-104";
+    });
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 3; }));
+
+    // The USB device's tile stays on top, bus slaves follow in order of
+    // connection, above the catalogue.
+    QBoxLayout *lay = window->ui->showcase_lay;
+    KConnDevInfoTile *usb = window->info_tiles.at(0);
+    KConnDevInfoTile *slave9 = window->info_tiles.at(1);
+    KConnDevInfoTile *slave12 = window->info_tiles.at(2);
+    QCOMPARE(usb->model, QStringLiteral("A-1"));
+    QCOMPARE(slave9->model, QStringLiteral("ZVR-460-102"));
+    QCOMPARE(slave12->model, QStringLiteral("B-104"));
+    QCOMPARE(lay->indexOf(usb), 0);
+    QCOMPARE(lay->indexOf(slave9), 1);
+    QCOMPARE(lay->indexOf(slave12), 2);
+    QCOMPARE(lay->indexOf(window->ui->scrollArea), 3);
+
+    // The one model of type 70 is taken whatever name the module reports.
+    KAbstractDeviceTile *b102 = model_tile(QStringLiteral("B-102"));
+    QVERIFY(b102->connected);
+    QCOMPARE(b102->address(), 9);
+    QCOMPARE(slave9->model_tile, b102);
+    QCOMPARE(b102->serial_text(), QStringLiteral("12345678"));
+    QCOMPARE(b102->fw_version->text(), QStringLiteral("1.4.9"));
+    QVERIFY(!b102->addr_widget->isHidden());
+    QVERIFY(b102->bl_version->isHidden());
+    QCOMPARE(b102->conn_label->toolTip(), QStringLiteral("Connected to Serial"));
+    QCOMPARE(b102->addr_label->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/switches/addr9")).toImage());
+    QCOMPARE(slave12->addr_label->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/switches/addr12")).toImage());
+    QCOMPARE(state_name(), QStringLiteral("showcase"));
+    QCOMPARE(boxes->texts.size(), 0);
+
+    // The module goes: its tiles go with it, the model tile stays offline.
+    bus->remove_module(9);
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 2; }));
+    QVERIFY(!window->info_tiles.contains(slave9));
+    QVERIFY(!b102->connected);
+    QCOMPARE(b102->address(), 0xFE);
+    QVERIFY(b102->addr_widget->isHidden());
+}
+
+void tst_windowstates::bus_slave_page_and_second_device()
+{
+    QVERIFY(open_bus({ 9 }));
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 1; }));
+    KAbstractDeviceTile *b102 = model_tile(QStringLiteral("B-102"));
+    QTest::mouseClick(window->info_tiles.first(), Qt::LeftButton);
+    QCOMPARE(state_name(), QStringLiteral("confc"));
+    QCOMPARE(window->current_proto, static_cast<KProto *>(window->bus_manager));
+    QCOMPARE(window->bus_manager->current_address(), 9);
+
+    // The header of a bus slave: address switches and the bus picture, no
+    // bootloader.
+    Ui::core *ui = window->ui;
+    QCOMPARE(ui->device_name->text(), QStringLiteral("Model B-102"));
+    QVERIFY(!ui->device_addr->isHidden());
+    QCOMPARE(ui->device_addr->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/switches/addr9")).toImage());
+    QCOMPARE(ui->device_conn->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/modbus")).toImage());
+    QCOMPARE(ui->device_conn->toolTip(), QStringLiteral("Connected to Serial"));
+    QVERIFY(ui->boot_label->isHidden());
+    QVERIFY(ui->boot_version->isHidden());
+    QCOMPARE(ui->device_version->text(), QStringLiteral("1.4.9"));
+    QCOMPARE(ui->mfg_number->text(), QStringLiteral("12345678"));
+    QVERIFY(!ui->read_eeprom_btn->isHidden());
+
+    // A second module of the same model gets a tile of its own right after
+    // the first, shown only while the group is unfolded; no box, same page.
+    bus->add_module(10);
+    bus->configure(10, [](SimBusModule &m) { m.serial = QByteArray("\x00\x00\x00\x2A", 4); });
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 2; }));
+    QCOMPARE(state_name(), QStringLiteral("confc"));
+    QCOMPARE(boxes->texts.size(), 0);
+    KAbstractDeviceTile *group = b102->mother;
+    QCOMPARE(group->children().size(), 3);
+    KAbstractDeviceTile *extra = group->children().last();
+    QVERIFY(extra->extra);
+    QVERIFY(extra->connected);
+    QCOMPARE(extra->address(), 10);
+    QCOMPARE(extra->serial_text(), QStringLiteral("00000042"));
+    QCOMPARE(extra->isHidden(), !group->expanded());
+    QBoxLayout *list = ui->showcase_all_lay;
+    QCOMPARE(list->indexOf(extra), list->indexOf(b102) + 1);
+    QCOMPARE(window->info_tiles.last()->model_tile, extra);
+
+    // The second module goes: its tile goes, the page stays connected.
+    QPointer<KAbstractDeviceTile> gone(extra);
+    bus->remove_module(10);
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 1; }));
+    QVERIFY(!gone);
+    QCOMPARE(group->children().size(), 2);
+    QCOMPARE(state_name(), QStringLiteral("confc"));
+
+    // The module of the open page goes: back to the offline page.
+    bus->remove_module(9);
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.isEmpty(); }));
+    QCOMPARE(state_name(), QStringLiteral("confn"));
+    QVERIFY(!window->current_proto);
+    QCOMPARE(window->current_device->fw_version, KVersion(255, 255, 255));
+    QVERIFY(ui->device_addr->isHidden());
 }
 
 QTEST_MAIN(tst_windowstates)
