@@ -270,8 +270,14 @@ void tst_catalogue::registration_edge_cases()
     QCOMPARE(plug.created, created);
     QCOMPARE(group->children().size(), models);
     QCOMPARE(window->devices.size(), devices + models);
-    // The bar moves once per name, whether or not a page came of it.
+    // The bar moves once per name, whether or not a page came of it, and
+    // names the last page made.
     QCOMPARE(window->ui->pbar->value(), bar + names.size());
+    if (models > 0) {
+        QCOMPARE(window->ui->pbar->format(),
+                 QStringLiteral("Plugin loading: ") + window->devices.last()->display_name());
+        QVERIFY(window->ui->pbar->isTextVisible());
+    }
 
     // Something that is not a device plug-in, and nothing at all, are passed over.
     QObject other;

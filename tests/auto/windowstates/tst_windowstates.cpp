@@ -694,6 +694,20 @@ void tst_windowstates::bus_slave_page_and_second_device()
     QCOMPARE(ui->mfg_number->text(), QStringLiteral("12345678"));
     QVERIFY(!ui->read_eeprom_btn->isHidden());
 
+    // After a firmware upgrade the identity is read again from this module,
+    // not from a USB device (there is none).
+    bus->configure(9, [](SimBusModule &m) {
+        m.fw_version = QByteArray("\x01\x05\x00", 3);
+        m.serial = QByteArray("\x00\x00\x00\x07", 4);
+    });
+    window->state->OnFirmwareUpgrade();
+    QCOMPARE(ui->device_version->text(), QStringLiteral("1.5.0"));
+    QCOMPARE(ui->mfg_number->text(), QStringLiteral("00000007"));
+    QCOMPARE(b102->fw_version->text(), QStringLiteral("1.5.0"));
+    QCOMPARE(window->info_tiles.first()->serial_text(), QStringLiteral("00000007"));
+    QCOMPARE(window->current_device->fw_version, KVersion(1, 5, 0));
+    QCOMPARE(window->current_device->serial, quint32(7));
+
     // A second module of the same model gets a tile of its own right after
     // the first, shown only while the group is unfolded; no box, same page.
     bus->add_module(10);
