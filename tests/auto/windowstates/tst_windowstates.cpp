@@ -16,6 +16,8 @@
 #include "kserialmonitor.h"
 #include "kserialroottile.h"
 #include "memoryproto.h"
+#include "simhidport.h"
+#include "simpelmorydevice.h"
 #include "simserialbus.h"
 
 #include <QApplication>
@@ -93,6 +95,7 @@ private slots:
     void tab_switch_hides_device_buttons();
     void connected_box_after_state_taken();
     void identity_on_tile_and_header();
+    void usb_device_through_transport();
     void same_type_told_apart_by_name();
     void unknown_device_gets_no_tile();
     void unplug_returns_to_offline_page();
@@ -496,6 +499,60 @@ void tst_windowstates::identity_on_tile_and_header()
     QCOMPARE(window->current_device->fw_version, KVersion(1, 2, 3));
     QCOMPARE(window->current_device->serial, quint32(4711));
     QCOMPARE(window->current_proto, static_cast<KProto *>(&a1));
+}
+
+// The whole road: a simulated block-protocol device plugged into the USB
+// transport, found by the monitor, probed by the endpoints, identified and
+// shown.
+void tst_windowstates::usb_device_through_transport()
+{
+    const QString settings = QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini");
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("[ZVR_Config]\nUsbVendorId=%1\nUsbProductId=%2\n")
+                           .arg(SimHidPort::vendor_id, 0, 16)
+                           .arg(SimHidPort::product_id, 0, 16)
+                           .toLatin1());
+    }
+    delete boxes;
+    delete window;
+    auto hid = std::make_shared<SimHidPort>();
+    core::Links links;
+    links.hid_port = hid;
+    window = new core(QRect(0, 0, 1200, 900), nullptr, links);
+    boxes = new BoxWatcher(window);
+    window->show();
+    window->finalInit();
+    // The other tests run without the USB monitor.
+    QFile::remove(settings);
+    QCoreApplication::processEvents();
+
+    SimPelmoryDevice device;
+    device.memory[104] = char(11);
+    device.set_text(175, QByteArray("A-2X") + QByteArray(28, '\0'));
+    for (int i = 0; i < 8; ++i)
+        device.memory[88 + i] = char("00900017"[i] - '0');
+    hid->plug("/dev/hidraw-sim0", &device);
+    QTRY_COMPARE_WITH_TIMEOUT(window->info_tiles.size(), 1, 10000);
+
+    KAbstractDeviceTile *tile = model_tile(QStringLiteral("A-2X"));
+    QCOMPARE(window->info_tiles.first()->model_tile, tile);
+    QCOMPARE(tile->model, QStringLiteral("A-2X"));
+    QCOMPARE(tile->fw_version->text(), QStringLiteral("2.5.7"));
+    QCOMPARE(tile->bl_version->text(), QStringLiteral("1.0.4"));
+    QCOMPARE(tile->serial_text(), QStringLiteral("00900017"));
+    QTest::mouseClick(window->info_tiles.first(), Qt::LeftButton);
+    QCOMPARE(state_name(), QStringLiteral("confc"));
+    QCOMPARE(window->ui->device_name->text(), QStringLiteral("Model A-2X"));
+    QCOMPARE(window->ui->device_version->text(), QStringLiteral("2.5.7"));
+    QCOMPARE(window->ui->boot_version->text(), QStringLiteral("1.0.4"));
+    QCOMPARE(window->ui->mfg_number->text(), QStringLiteral("00900017"));
+
+    hid->unplug("/dev/hidraw-sim0");
+    QTRY_COMPARE_WITH_TIMEOUT(state_name(), QStringLiteral("confn"), 10000);
+    QVERIFY(window->info_tiles.isEmpty());
+    QVERIFY(!tile->connected);
 }
 
 void tst_windowstates::same_type_told_apart_by_name()
