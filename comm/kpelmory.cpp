@@ -1,9 +1,9 @@
 #include "kpelmory.h"
+#include "devicename.h"
 #include "kzvrbackend.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QTextCodec>
 #include <QThread>
 
 namespace {
@@ -242,14 +242,7 @@ bool KPelmory::read_dev_string(QString *name)
     QByteArray bytes(name_length, '\0');
     if (!read_cfg_block(name_address, &bytes))
         return false;
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    QTextCodec *codec = QTextCodec::codecForName("Windows-1251");
-    if (!codec)
-        return false;
-    *name = codec->toUnicode(bytes);
-    return true;
+    return decode_device_name(bytes, name);
 }
 
 bool KPelmory::read_fw_version(KVersion *version)
