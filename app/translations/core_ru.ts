@@ -151,6 +151,45 @@ font-size: 10pt;</source>
     </message>
 </context>
 <context>
+    <name>KDevice</name>
+    <message>
+        <source>Device settings</source>
+        <translation>Настройки устройства</translation>
+    </message>
+    <message>
+        <source>ZVR firmware (*.fw)</source>
+        <translation>Прошивка ZVR (*.fw)</translation>
+    </message>
+    <message>
+        <source>File corresponds to another type of device</source>
+        <translation>Файл предназначен для другого типа устройства</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Firmware upgraded successfully</source>
+        <translation>Прошивка успешно обновлена</translation>
+    </message>
+    <message>
+        <source>Firmware upgrade failed</source>
+        <translation>Не удалось обновить прошивку</translation>
+    </message>
+    <message>
+        <source>Configuration (*.cfg)</source>
+        <translation>Конфигурация (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>File has not suitable firmware kind</source>
+        <translation>В файле нет прошивки подходящего вида</translation>
+    </message>
+</context>
+<context>
     <name>KSerialRootTile</name>
     <message>
         <source>Do not use the serial port</source>
@@ -163,6 +202,13 @@ font-size: 10pt;</source>
     <message>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>KTarvo</name>
+    <message>
+        <source>deprecated</source>
+        <translation>устаревшее</translation>
     </message>
 </context>
 <context>
@@ -190,6 +236,10 @@ font-size: 10pt;</source>
     <message>
         <source>Connected to USB</source>
         <translation>Подключено к USB</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>н/д</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 """Fills the Russian texts known for the program into core_ru.ts.
 
+The program shows the texts of the common library and of the transports too
+(error titles, file filters, "NA" for a version not read), so they are
+collected here with the window's own.
+
 Run after lupdate has added new source texts:
-    lupdate -no-obsolete -locations none app/*.cpp app/*.h app/*.ui -ts app/translations/core_ru.ts
+    lupdate -no-obsolete -locations none app/*.cpp app/*.h app/*.ui common comm \
+        -ts app/translations/core_ru.ts
     python3 app/translations/fill_ru.py
 Texts without an entry here stay unfinished and show in English.
 """
@@ -82,6 +87,15 @@ RU = {
     "Serial number setting": "Запись серийного номера",
     "Unable to write file \"%1\".": "Не удалось записать файл \"%1\".",
     "No service password is set; the serial number cannot be written.": "Сервисный пароль не задан; серийный номер записать нельзя.",
+    "Device settings": "Настройки устройства",
+    "ZVR firmware (*.fw)": "Прошивка ZVR (*.fw)",
+    "File corresponds to another type of device": "Файл предназначен для другого типа устройства",
+    "Firmware upgraded successfully": "Прошивка успешно обновлена",
+    "Firmware upgrade failed": "Не удалось обновить прошивку",
+    "File has not suitable firmware kind": "В файле нет прошивки подходящего вида",
+    "Configuration (*.cfg)": "Конфигурация (*.cfg)",
+    "All files (*.*)": "Все файлы (*.*)",
+    "deprecated": "устаревшее",
 }
 
 path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "core_ru.ts")

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 // Start-up of the configurator: command line, the "-l" log, the start
@@ -46,6 +47,8 @@ private slots:
     void dialog_cancel_stores_nothing();
     void usb_ids_data();
     void usb_ids();
+    void russian_texts_data();
+    void russian_texts();
 
 private:
     QString settings_path() const;
@@ -487,6 +490,40 @@ void tst_startup::usb_ids()
     QCOMPARE(window.usb_ids(&vendor_id, &product_id), ok);
     QCOMPARE(int(vendor_id), vendor);
     QCOMPARE(int(product_id), product);
+}
+
+void tst_startup::russian_texts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("russian");
+
+    QTest::newRow("window title") << "core" << "Device configurator" << "Конфигуратор устройств";
+    QTest::newRow("settings error") << "core" << "Unable to write data to settings file"
+                                    << "Не удалось записать данные в файл настроек";
+    QTest::newRow("settings check box") << "TConfigDialog" << "Use english language"
+                                        << "Использовать английский язык";
+    QTest::newRow("dialog button") << "TDialog" << "Cancel" << "Отмена";
+    // Texts of the common library and the transports that the window shows:
+    // the version that could not be read, device errors and file filters.
+    QTest::newRow("version not read") << "QObject" << "NA" << "н/д";
+    QTest::newRow("device error title") << "KDevice" << "Error" << "Ошибка";
+    QTest::newRow("upgrade failed") << "KDevice" << "Firmware upgrade failed"
+                                    << "Не удалось обновить прошивку";
+    QTest::newRow("file filter") << "KDevice" << "All files (*.*)" << "Все файлы (*.*)";
+    QTest::newRow("old device name") << "KTarvo" << "deprecated" << "устаревшее";
+}
+
+void tst_startup::russian_texts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, russian);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(TRANSLATIONS_PATH "/core_ru")));
+    QCOMPARE(translator.translate(context.toLatin1().constData(), source.toLatin1().constData()),
+             russian);
 }
 
 QTEST_MAIN(tst_startup)
