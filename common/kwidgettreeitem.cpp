@@ -140,6 +140,9 @@ void KWidgetTreeItem::read_editor_index()
 
 void KWidgetTreeItem::show_widgets()
 {
+    // The flag goes with the widgets: compare mode asks it whether the
+    // compare field of this item may show.
+    visible = true;
     set_widget_visible(label, true);
     set_widget_visible(editor, true);
     if (compare_mode) {
@@ -150,6 +153,7 @@ void KWidgetTreeItem::show_widgets()
 
 void KWidgetTreeItem::hide_widgets()
 {
+    visible = false;
     set_widget_visible(label, false);
     set_widget_visible(editor, false);
     set_widget_visible(indicator, false);
@@ -158,7 +162,6 @@ void KWidgetTreeItem::hide_widgets()
 
 void KWidgetTreeItem::set_visible(bool shown)
 {
-    visible = shown;
     if (shown)
         show_widgets();
     else

@@ -142,6 +142,7 @@ private slots:
     void compareMode_data();
     void compareMode();
     void compareModeOnHiddenItem();
+    void showAndHideWidgetsAlone();
     void isEqual_data();
     void isEqual();
     void incomparablePairLogs();
@@ -509,6 +510,40 @@ void tst_KWidgetTreeItem::compareModeOnHiddenItem()
     root.set_visible(true);
     QVERIFY(r.cmp->isHidden());
     QVERIFY(r.mark->isHidden());
+}
+
+void tst_KWidgetTreeItem::showAndHideWidgetsAlone()
+{
+    // The item alone changes state: its flag follows its widgets, so compare
+    // mode sees it hidden; the children and the row in force stay as they are.
+    QWidget page;
+    Row r = make_row(&page, make_combo(2), new QLabel("item 0"));
+    Row c = make_row(&page);
+    KWidgetTreeItem item(0, -1, r.label, r.editor, r.mark, r.cmp, false, true);
+    item.addChild("10", make_item(c, 1, 0));
+    item.set_visible(true);
+    static_cast<QComboBox *>(r.editor)->setCurrentIndex(1);
+
+    item.hide_widgets();
+    QVERIFY(!item.visible);
+    QVERIFY(r.label->isHidden());
+    QVERIFY(r.editor->isHidden());
+    QVERIFY(!c.label->isHidden());
+    QCOMPARE(item.value_index, 0);
+    item.set_compare_mode(true);
+    QVERIFY(r.cmp->isHidden());
+    QVERIFY(r.mark->isHidden());
+
+    item.show_widgets();
+    QVERIFY(item.visible);
+    QVERIFY(!r.label->isHidden());
+    QVERIFY(!r.editor->isHidden());
+    QVERIFY(!r.cmp->isHidden());
+    QVERIFY(!r.mark->isHidden()); // "item 1" shown against "item 0"
+    QVERIFY(!c.label->isHidden());
+    QCOMPARE(item.value_index, 0);
+    item.set_compare_mode(true);
+    QVERIFY(!r.cmp->isHidden());
 }
 
 void tst_KWidgetTreeItem::isEqual_data()
