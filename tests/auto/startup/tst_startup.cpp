@@ -4,6 +4,7 @@
 #include "messageboxanswerer.h"
 #include "startrect.h"
 #include "tconfigdialog.h"
+#include "ui_core.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -47,6 +48,7 @@ private slots:
     void dialog_cancel_stores_nothing();
     void usb_ids_data();
     void usb_ids();
+    void window_after_construction();
     void russian_texts_data();
     void russian_texts();
 
@@ -490,6 +492,27 @@ void tst_startup::usb_ids()
     QCOMPARE(window.usb_ids(&vendor_id, &product_id), ok);
     QCOMPARE(int(vendor_id), vendor);
     QCOMPARE(int(product_id), product);
+}
+
+void tst_startup::window_after_construction()
+{
+    core window(QRect(0, 0, 1300, 800));
+    QCOMPARE(window.objectName(), QStringLiteral("core"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Device configurator"));
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.ui->my_version->text(), QStringLiteral("3.9.0"));
+    QVERIFY(window.ui->device_addr->isHidden());
+    QVERIFY(window.ui->pbar->isHidden());
+    QVERIFY(!window.ui->pbar->isTextVisible());
+
+    // While it shows, the progress bar takes the footer's width up to the
+    // version text.
+    window.resize(1300, 800);
+    window.show();
+    window.ui->pbar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.ui->pbar->width() > window.ui->footer->width() * 3 / 4);
+    QVERIFY(window.ui->pbar->geometry().right() < window.ui->label_2->geometry().left());
 }
 
 void tst_startup::russian_texts_data()
