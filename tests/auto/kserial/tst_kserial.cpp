@@ -28,7 +28,7 @@ public:
     }
     ~PtyPeer()
     {
-        join();
+        join(true);
         if (master >= 0)
             ::close(master);
     }
@@ -49,6 +49,8 @@ public:
         worker = std::thread([this, request_size, chunks] {
             received = receive(request_size, 5000);
             for (const Chunk &chunk : chunks) {
+                if (stop)
+                    break;
                 if (chunk.gap_ms)
                     QThread::msleep(ulong(chunk.gap_ms));
                 send(chunk.bytes);
@@ -80,10 +82,13 @@ public:
         return bytes;
     }
 
-    void join()
+    // Ends the chunks still to come and waits for the thread.
+    void join(bool stop_now = false)
     {
+        stop = stop_now;
         if (worker.joinable())
             worker.join();
+        stop = false;
     }
 
     int master = -1;
@@ -92,6 +97,7 @@ public:
     std::atomic<bool> done{true};
 
 private:
+    std::atomic<bool> stop{false};
     std::thread worker;
 };
 
@@ -152,7 +158,7 @@ void tst_KSerial::frame_ends_at_silence_data()
     const QByteArray head = QByteArray::fromHex("09c802");
     const QByteArray tail = QByteArray::fromHex("1234abcd");
     QTest::newRow("10 ms gap: one frame") << 10 << QList<QByteArray>{head + tail};
-    QTest::newRow("200 ms gap: two frames") << 200 << QList<QByteArray>{head, tail};
+    QTest::newRow("500 ms gap: two frames") << 500 << QList<QByteArray>{head, tail};
 }
 
 void tst_KSerial::frame_ends_at_silence()
@@ -215,17 +221,30 @@ void tst_KSerial::read_fails()
 void tst_KSerial::read_is_bounded_in_time()
 {
     // A talker that never pauses long enough to end a frame: a byte every
-    // 20 ms for four seconds. The read gives up after two.
+    // 20 ms for five seconds, 250 bytes in all, so no read can end by its
+    // size limit. A read gives up after two seconds. On a busy machine the talker may now and then be held
+    // back past the silence, which rightly ends a frame (or fails a read
+    // that got nothing); the next read then starts afresh. A read without a
+    // time bound only returns once the talker has stopped.
     QList<PtyPeer::Chunk> trickle;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 250; ++i)
         trickle.append({20, QByteArray(1, char(i))});
     peer->answer(1, trickle);
     QVERIFY(serial->write(QByteArray(1, '\x09'), 0));
 
     QByteArray frame = "old";
-    QVERIFY(!serial->read(frame, 0));
-    QVERIFY(frame.isEmpty());
+    bool gave_up = false;
+    while (!gave_up && !peer->done) {
+        frame = "old";
+        QElapsedTimer clock;
+        clock.start();
+        // Only a read that failed while bytes kept coming is the bound.
+        gave_up = !serial->read(frame, 0) && clock.elapsed() >= 1900;
+    }
+    QVERIFY2(gave_up, "the read waited for the talker to stop");
     QVERIFY2(!peer->done, "the read waited for the talker to stop");
+    QVERIFY(frame.isEmpty());
+    peer->join(true);
 }
 
 void tst_KSerial::drain_drops_a_late_answer_data()

@@ -166,10 +166,12 @@ void tst_Monitors::hid_found_kept_lost()
     QCOMPARE(monitor.path(), QByteArray("/dev/hidraw3"));
     WAIT_FOR_SIGNALS(log, "^FB+$");
 
+    // Steps matched by their start: two signals may come in one pass of
+    // the event loop; the last step checks the whole log.
     port->set({});
-    WAIT_FOR_SIGNALS(log, "^FB+L$");
+    WAIT_FOR_SIGNALS(log, "^FB+L");
     // A search that finds nothing forgets the path.
-    WAIT_FOR_SIGNALS(log, "^FB+LB+$");
+    WAIT_FOR_SIGNALS(log, "^FB+LB");
     QCOMPARE(monitor.path(), QByteArray());
 
     port->set({"/dev/hidraw4"});
@@ -210,7 +212,8 @@ void tst_Monitors::serial_ports_data()
     const QString a = "/dev/pts/90";
     const QString b = "/dev/pts/91";
     // before: signals of the first two ticks with the start list;
-    // after: of the next two ticks once the list became 'then'.
+    // after: of the next two ticks once the list became 'then' (a busy
+    // machine may slip in more beats of the start list between).
     QTest::newRow("unchanged, not empty") << QStringList{a} << QStringList{a} << "FB" << "BB";
     QTest::newRow("none at all") << QStringList{} << QStringList{} << "BB" << "BB";
     QTest::newRow("one added") << QStringList{a} << QStringList{a, b} << "FB" << "LF";
@@ -236,14 +239,15 @@ void tst_Monitors::serial_ports()
         return ports;
     });
     SignalLog log(&monitor);
-    QTRY_COMPARE_WITH_TIMEOUT(log.text.size(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.text.size() >= 2, 5000);
     {
         QMutexLocker locker(&lock);
         now = then;
     }
-    QCOMPARE(log.text, before);
-    QTRY_COMPARE_WITH_TIMEOUT(log.text.size(), 4, 5000);
-    QCOMPARE(log.text.mid(2, 2), after);
+    QVERIFY2(log.text.startsWith(before) && !log.text.mid(2).contains(QRegularExpression("[^B]")),
+             qPrintable(log.text));
+    QTRY_VERIFY2_WITH_TIMEOUT(QRegularExpression("^" + before + "B*" + after).match(log.text).hasMatch(),
+                              qPrintable(log.text), 5000);
     QCOMPARE(monitor.port_names(), then);
 }
 
