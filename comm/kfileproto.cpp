@@ -66,6 +66,9 @@ bool KFileProto::write_at(qint64 offset, const QByteArray &data)
 {
     if (!opened || mode != ReadWrite)
         return false;
+    // Nothing written reaches no address: the dump keeps its length.
+    if (data.isEmpty())
+        return true;
     const qint64 end = offset + data.size();
     if (end > copy.size())
         copy.append(QByteArray(int(end - copy.size()), '\0'));

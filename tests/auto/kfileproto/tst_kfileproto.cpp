@@ -138,6 +138,8 @@ void tst_KFileProto::write_past_end_grows_and_keeps_tail()
     QVERIFY(proto.write_cfg_block(4, QByteArray(4, '\x22')));
     QVERIFY(proto.write_cfg_block(50, QByteArray(2, '\x33')));
     QVERIFY(proto.write_firmware(QByteArray("\x01\x02", 2)));
+    // An empty block past the end writes nothing and does not grow the dump.
+    QVERIFY(proto.write_cfg_block(500, QByteArray()));
     QVERIFY(proto.commit());
 
     QByteArray expected = old;
