@@ -96,20 +96,28 @@ void KCoreStateConfC::OnFirmwareUpgrade()
         qDebug() << "[KCoreStateConfC::OnFirmwareUpgrade]" << "failed to get device specs";
         return;
     }
+    KConnDevInfoTile *connected = nullptr;
+    for (KConnDevInfoTile *info : qAsConst(core->info_tiles)) {
+        if (info->model_tile && info->model_tile->address() == address) {
+            connected = info;
+            break;
+        }
+    }
     KAbstractDeviceTile *tile = nullptr;
     const int match = core->find_model_tile(type_id, identity, &tile);
     if (match == core::MatchByType || match == core::MatchByName) {
         core->current_device->set_version(firmware, false);
         core->current_device->set_version(bootloader, true);
         core->current_device->set_serial(serial);
+        // Modules of one model on the bus report the same identity string, so
+        // the look-up finds the first of their tiles; the versions belong on
+        // the tile of the module at this address.
+        if (connected)
+            tile = connected->model_tile;
         tile->set_versions(firmware, bootloader, serial);
     }
-    for (KConnDevInfoTile *info : qAsConst(core->info_tiles)) {
-        if (info->model_tile && info->model_tile->address() == address) {
-            info->set_versions(firmware, bootloader, serial);
-            break;
-        }
-    }
+    if (connected)
+        connected->set_versions(firmware, bootloader, serial);
     core->show_device_header(address, identity, firmware, bootloader, serial);
 }
 

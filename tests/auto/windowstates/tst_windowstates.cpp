@@ -102,6 +102,7 @@ private slots:
     void back_returns_to_catalogue();
     void bus_slaves_in_catalogue();
     void bus_slave_page_and_second_device();
+    void upgrade_of_second_module_shows_on_its_tile();
 
 private:
     KAbstractDeviceTile *model_tile(const QString &name);
@@ -799,6 +800,40 @@ void tst_windowstates::bus_slave_page_and_second_device()
     QVERIFY(!window->current_proto);
     QCOMPARE(window->current_device->fw_version, KVersion(255, 255, 255));
     QVERIFY(ui->device_addr->isHidden());
+}
+
+void tst_windowstates::upgrade_of_second_module_shows_on_its_tile()
+{
+    // Two modules of one model report the same identity string; the page of
+    // the second is open when its firmware changes.
+    QVERIFY(open_bus({ 9, 10 }));
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 2; }));
+    KAbstractDeviceTile *b102 = model_tile(QStringLiteral("B-102"));
+    KConnDevInfoTile *second = nullptr;
+    for (KConnDevInfoTile *info : qAsConst(window->info_tiles)) {
+        if (info->model_tile->address() == 10)
+            second = info;
+    }
+    QVERIFY(second);
+    KAbstractDeviceTile *extra = second->model_tile;
+    QVERIFY(extra->extra);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QCOMPARE(state_name(), QStringLiteral("confc"));
+    QCOMPARE(window->bus_manager->current_address(), 10);
+
+    bus->configure(10, [](SimBusModule &m) {
+        m.fw_version = QByteArray("\x01\x05\x00", 3);
+        m.serial = QByteArray("\x00\x00\x00\x07", 4);
+    });
+    window->state->OnFirmwareUpgrade();
+    QCOMPARE(window->ui->mfg_number->text(), QStringLiteral("00000007"));
+    QCOMPARE(extra->fw_version->text(), QStringLiteral("1.5.0"));
+    QCOMPARE(extra->serial_text(), QStringLiteral("00000007"));
+    QCOMPARE(second->serial_text(), QStringLiteral("00000007"));
+    // The first module's tile still shows the first module.
+    QCOMPARE(b102->address(), 9);
+    QCOMPARE(b102->fw_version->text(), QStringLiteral("1.4.9"));
+    QCOMPARE(b102->serial_text(), QStringLiteral("12345678"));
 }
 
 QTEST_MAIN(tst_windowstates)
