@@ -133,8 +133,10 @@ void KInstanceGate::raise_window()
 {
     if (!window)
         return;
+    // Back to the state it had before it was minimised (maximised stays
+    // maximised).
     if (window->isMinimized())
-        window->showNormal();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

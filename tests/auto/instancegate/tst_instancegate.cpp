@@ -21,6 +21,7 @@ private slots:
     void initTestCase();
     void second_process_exits_and_raises_first();
     void lock_of_killed_instance_does_not_block();
+    void in_process_gate_raises_minimised_window_data();
     void in_process_gate_raises_minimised_window();
     void other_requests_are_refused_data();
     void other_requests_are_refused();
@@ -118,10 +119,21 @@ void tst_instancegate::lock_of_killed_instance_does_not_block()
     next->waitForFinished();
 }
 
+void tst_instancegate::in_process_gate_raises_minimised_window_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    // Restored as it was before it was minimised.
+    QTest::newRow("maximised") << true;
+}
+
 void tst_instancegate::in_process_gate_raises_minimised_window()
 {
+    QFETCH(bool, maximised);
     QWidget window;
-    window.showMinimized();
+    window.setWindowState(maximised ? Qt::WindowMaximized | Qt::WindowMinimized
+                                    : Qt::WindowMinimized);
+    window.show();
     QVERIFY(window.isMinimized());
 
     KInstanceGate first;
@@ -130,6 +142,7 @@ void tst_instancegate::in_process_gate_raises_minimised_window()
     QVERIFY(!second.acquire(QStringLiteral("gate_test"), nullptr));
     QTRY_VERIFY(!window.isMinimized());
     QVERIFY(window.isVisible());
+    QCOMPARE(window.isMaximized(), maximised);
 
     // Released: the next one gets it.
     first.release();
