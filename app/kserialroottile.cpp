@@ -90,7 +90,14 @@ void KSerialRootTile::on_serial_combo_currentIndexChanged(int index)
     }
     if (serial->open_port(index - 1))
         return;
-    const QString port = monitor ? monitor->port_info(index - 1).portName() : QString();
+    // A port the system does not list (a pseudo-terminal) has no info of its
+    // own; it is named by its location.
+    QString port;
+    if (monitor) {
+        const QList<KSerialMonitor::Port> entries = monitor->port_entries();
+        if (index - 1 < entries.size())
+            port = entries.at(index - 1).name();
+    }
     const QString text = tr("Unable to use port %1. Probably it is used by other program.");
     QMessageBox::critical(nullptr, tr("Error"), text.arg(port), QMessageBox::Ok);
     // Back to "Do not use the serial port", which also closes the port.

@@ -518,8 +518,9 @@ void tst_catalogue::port_chooser_opens_and_refuses()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Critical);
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
-    QVERIFY(boxes.last().text.startsWith(QStringLiteral("Unable to use port ")));
-    QVERIFY(boxes.last().text.endsWith(QStringLiteral(". Probably it is used by other program.")));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Unable to use port %1. Probably it is used by other program.")
+                     .arg(gone));
     QCOMPARE(combo->currentIndex(), 0);
 
     combo->setCurrentIndex(1);
