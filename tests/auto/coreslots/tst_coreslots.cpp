@@ -228,8 +228,14 @@ bool tst_coreslots::attach_bus_module(quint8 address)
 
 void tst_coreslots::usb_device_attaches_and_detaches_once()
 {
+    // Another window has the focus; an attach brings the main window up.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
     QVERIFY(attach_usb());
     QCOMPARE(recorder->connects, QList<int>{0xFF});
+    QTRY_VERIFY(window->isActiveWindow());
     // The block-protocol device answers the endpoint bound first.
     QCOMPARE(window->direct_proto, static_cast<KProto *>(window->pelmory));
     QVERIFY(!window->tarvo->is_attached);
@@ -246,8 +252,13 @@ void tst_coreslots::usb_device_attaches_and_detaches_once()
 void tst_coreslots::bus_module_attaches_and_detaches_once()
 {
     QVERIFY(attach_usb());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
     QVERIFY(attach_bus_module(9));
     QCOMPARE(recorder->connects, (QList<int>{0xFF, 9}));
+    QTRY_VERIFY(window->isActiveWindow());
     // A bus slave leaves the direct device alone.
     QCOMPARE(window->direct_proto, static_cast<KProto *>(window->pelmory));
 
@@ -425,6 +436,17 @@ void tst_coreslots::modified_and_margins()
 {
     window->modified();
     QVERIFY(window->is_modified);
+    // The page of the open device decides whether "Advanced settings" shows.
+    QPushButton *advanced = window->findChild<QPushButton *>(QStringLiteral("advanced_btn"));
+    QVERIFY(advanced);
+    QCOMPARE(window->devices.size(), 1);
+    window->current_device = window->devices.first();
+    advanced->hide();
+    window->is_modified = false;
+    window->modified();
+    QVERIFY(window->is_modified);
+    QVERIFY(!advanced->isHidden());
+    window->current_device = nullptr;
 
     QLayout *list = window->findChild<QLayout *>(QStringLiteral("showcase_all_lay"));
     QVERIFY(list);
