@@ -58,6 +58,10 @@ KCoreStateInterface *KCoreStateInterface::connect_device(int address)
         set_device_specs(device, firmware, bootloader, serial);
         KAbstractDeviceTile *extra_tile = core->make_device_tile(device);
         extra_tile->extra = true;
+        // Into the list first: a tile shown while it has no parent yet would
+        // flash up as a window of its own.
+        QBoxLayout *list = core->ui->showcase_all_lay;
+        list->insertWidget(list->indexOf(tile) + 1, extra_tile);
         KAbstractDeviceTile *group = nullptr;
         if (core->find_group_tile(type_id, &group)) {
             extra_tile->setVisible(group->expanded());
@@ -65,8 +69,6 @@ KCoreStateInterface *KCoreStateInterface::connect_device(int address)
         } else {
             qDebug() << "[KCoreStateInterface::connect_device]" << "no mother tile found";
         }
-        QBoxLayout *list = core->ui->showcase_all_lay;
-        list->insertWidget(list->indexOf(tile) + 1, extra_tile);
         QObject::connect(extra_tile, &KTile::tile_click, core, &core::tile_clicked);
         tile = extra_tile;
     } else if (device && device == core->current_device) {

@@ -103,6 +103,7 @@ private slots:
     void bus_slaves_in_catalogue();
     void bus_slave_page_and_second_device();
     void upgrade_of_second_module_shows_on_its_tile();
+    void extra_tile_in_unfolded_group();
 
 private:
     KAbstractDeviceTile *model_tile(const QString &name);
@@ -834,6 +835,45 @@ void tst_windowstates::upgrade_of_second_module_shows_on_its_tile()
     QCOMPARE(b102->address(), 9);
     QCOMPARE(b102->fw_version->text(), QStringLiteral("1.4.9"));
     QCOMPARE(b102->serial_text(), QStringLiteral("12345678"));
+}
+
+// Counts the tiles that were shown as windows of their own.
+class TileWindowSpy : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *tile = qobject_cast<KAbstractDeviceTile *>(watched);
+        if (tile && event->type() == QEvent::Show && tile->isWindow())
+            ++shown;
+        return false;
+    }
+    int shown = 0;
+};
+
+void tst_windowstates::extra_tile_in_unfolded_group()
+{
+    QVERIFY(open_bus({ 9 }));
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 1; }));
+    KAbstractDeviceTile *b102 = model_tile(QStringLiteral("B-102"));
+    KAbstractDeviceTile *group = b102->mother;
+    QTest::mouseClick(group, Qt::LeftButton);
+    QVERIFY(group->expanded());
+
+    TileWindowSpy spy;
+    qApp->installEventFilter(&spy);
+    bus->add_module(10);
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 2; }));
+    qApp->removeEventFilter(&spy);
+    KAbstractDeviceTile *extra = group->children().last();
+    QVERIFY(extra->extra);
+    QCOMPARE(extra->window(), static_cast<QWidget *>(window));
+    // The new tile appears in the unfolded list, never on the desktop.
+    QCOMPARE(spy.shown, 0);
+    QTRY_VERIFY(extra->isVisible());
+
+    QTest::mouseClick(group, Qt::LeftButton);
+    QVERIFY(extra->isHidden());
 }
 
 QTEST_MAIN(tst_windowstates)
