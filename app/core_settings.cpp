@@ -51,9 +51,11 @@ bool core::store_setting(const QString &key, bool value)
         return false;
     settings.setValue(key, value ? QStringLiteral("Yes") : QStringLiteral("No"));
     // Written at once, so a file that can't be written is known now and not
-    // silently at exit.
+    // silently at exit. Only an access error is a failed write: the status
+    // keeps the first error met, and a line the reader could not parse at
+    // start (a format error) does not stop the file from being written.
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    return settings.status() != QSettings::AccessError;
 }
 
 bool core::set_read_from_connected(bool value)

@@ -318,6 +318,10 @@ void tst_startup::settings_read_at_start_data()
         << "[ZVR_Config]\nReadFromConnected=yes\nMin=YES\nEnglish=yes\n" << false << false << false;
     QTest::newRow("other group ignored")
         << "[Other]\nReadFromConnected=Yes\nMin=Yes\nEnglish=Yes\n" << false << false << false;
+    // A line the reader can't parse spoils only itself; the keys after it
+    // still count and the file can still be written.
+    QTest::newRow("broken line")
+        << "[ZVR_Config]\nReadFromConnected=Yes\nMin\nEnglish=Yes\n" << true << false << true;
 }
 
 void tst_startup::settings_read_at_start()
@@ -341,6 +345,12 @@ void tst_startup::settings_read_at_start()
     QCOMPARE(QDir(translations_path() + QStringLiteral("/ru_")).exists(), english);
     QCOMPARE(QDir(translations_path() + QStringLiteral("/ru")).exists(), !english);
     QCOMPARE(settings_group, QStringLiteral("ZVR_Config"));
+
+    // The file read at start takes a change at once.
+    QVERIFY(window.set_min_size(!min_size));
+    QCOMPARE(window.min_size, !min_size);
+    QVERIFY(read_settings_file().contains(min_size ? QStringLiteral("Min=No")
+                                                   : QStringLiteral("Min=Yes")));
 }
 
 void tst_startup::english_switch_renames_folder()
