@@ -104,6 +104,7 @@ private slots:
     void bus_slave_page_and_second_device();
     void upgrade_of_second_module_shows_on_its_tile();
     void extra_tile_in_unfolded_group();
+    void select_with_failing_identity_read();
 
 private:
     KAbstractDeviceTile *model_tile(const QString &name);
@@ -874,6 +875,32 @@ void tst_windowstates::extra_tile_in_unfolded_group()
 
     QTest::mouseClick(group, Qt::LeftButton);
     QVERIFY(extra->isHidden());
+}
+
+void tst_windowstates::select_with_failing_identity_read()
+{
+    // The device stops telling its firmware version and serial number after
+    // it was tied to its tile: its page still opens connected, with what was
+    // read.
+    MemoryProto device;
+    device.type_id = 10;
+    device.dev_string = QStringLiteral("A-1");
+    device.fw_version = KVersion(1, 2, 3);
+    device.bl_version = KVersion(0, 9, 1);
+    device.mfg_number = 4711;
+    plug(device);
+    QCOMPARE(window->info_tiles.size(), 1);
+    device.fail(MemoryProto::ReadFwVersion);
+    device.fail(MemoryProto::ReadMfgNumber);
+    QTest::mouseClick(window->info_tiles.first(), Qt::LeftButton);
+    QCOMPARE(state_name(), QStringLiteral("confc"));
+    QCOMPARE(window->current_proto, static_cast<KProto *>(&device));
+    QCOMPARE(window->ui->device_name->text(), QStringLiteral("Model A-1"));
+    QCOMPARE(window->ui->device_version->text(), QStringLiteral("NA"));
+    QCOMPARE(window->ui->boot_version->text(), QStringLiteral("0.9.1"));
+    QCOMPARE(window->ui->mfg_number->text(), QStringLiteral("00000000"));
+    QCOMPARE(window->current_device->serial, quint32(0));
+    QVERIFY(!window->ui->read_eeprom_btn->isHidden());
 }
 
 QTEST_MAIN(tst_windowstates)
