@@ -21,8 +21,11 @@ bool KFileProto::open(const QString &file_name)
     opened = false;
     file.setFileName(file_name);
 
+    // Only a plain file holds a dump: a folder can't be read as one, and a
+    // device or a pipe never ends (reading it whole would not return) or
+    // blocks the open until some other program writes to it.
     const QFileInfo info(file_name);
-    if (info.isDir())
+    if (info.exists() && !info.isFile())
         return false;
     if (mode == ReadOnly) {
         opened = file.open(QIODevice::ReadOnly);

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class tst_KFileProto : public QObject
 {
     Q_OBJECT
@@ -178,6 +180,10 @@ void tst_KFileProto::unusable_files_data()
     QTest::newRow("folder, write") << "folder" << int(KFileProto::ReadWrite);
     QTest::newRow("missing, read") << "missing" << int(KFileProto::ReadOnly);
     QTest::newRow("write-protected, write") << "protected" << int(KFileProto::ReadWrite);
+    QTest::newRow("endless device, read") << "device" << int(KFileProto::ReadOnly);
+    QTest::newRow("endless device, write") << "device" << int(KFileProto::ReadWrite);
+    QTest::newRow("pipe, read") << "pipe" << int(KFileProto::ReadOnly);
+    QTest::newRow("pipe, write") << "pipe" << int(KFileProto::ReadWrite);
 }
 
 void tst_KFileProto::unusable_files()
@@ -190,6 +196,12 @@ void tst_KFileProto::unusable_files()
         path = dir.filePath("sub");
     } else if (kind == "missing") {
         path = dir.filePath("nothing-here.bin");
+    } else if (kind == "device") {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == "pipe") {
+        path = dir.filePath("dump.fifo");
+        if (!QFileInfo::exists(path))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else {
         path = make_file("protected.bin", pattern(32));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
