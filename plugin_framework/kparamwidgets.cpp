@@ -80,10 +80,6 @@ bool widget_text(QWidget *editor, QString *text)
         *text = combo->currentText();
         return true;
     }
-    if (auto fixable = qobject_cast<KFixableComboBox *>(editor)) {
-        *text = fixable->currentText();
-        return true;
-    }
     if (auto spin = qobject_cast<QSpinBox *>(editor)) {
         *text = spin->cleanText();
         return true;

@@ -12,7 +12,8 @@ class KBitWidget;
 
 // The editor's value; false for a widget of another kind (value untouched).
 bool widget_value(QWidget *editor, float *value);
-// A combo box's current text, a spin box's clean text; false for other kinds.
+// A combo box's current text, a spin box's clean text; false for other kinds,
+// a fixable combo box included (the page reads its text itself).
 bool widget_text(QWidget *editor, QString *text);
 // Sets the editor; a value outside the editor's range is set anyway and marks
 // the editor red. False for a widget of another kind (a fixable combo box too).

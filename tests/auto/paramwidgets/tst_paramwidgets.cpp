@@ -110,8 +110,6 @@ void tst_ParamWidgets::read_every_kind()
     QVERIFY(widget_value(&fixable, &v));
     QCOMPARE(v, 1.f);
     QString text;
-    QVERIFY(widget_text(&fixable, &text));
-    QCOMPARE(text, QStringLiteral("y"));
 
     KBitWidget bits(10, false);
     bits.setBit(0);
@@ -223,6 +221,10 @@ void tst_ParamWidgets::other_widgets_refused()
     fixable.addItems({"A", "B"});
     QVERIFY(!set_widget_value(&fixable, 1, false));
     QCOMPARE(fixable.currentIndex(), 0);
+    // Its text is no editor text either: the page reads it itself.
+    text = QStringLiteral("x");
+    QVERIFY(!widget_text(&fixable, &text));
+    QVERIFY(text.isEmpty());
 }
 
 QTEST_MAIN(tst_ParamWidgets)
