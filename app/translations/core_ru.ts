@@ -76,7 +76,7 @@ margin-bottom: 3px;</source>
     </message>
     <message>
         <source>Device image</source>
-        <translation type="unfinished" />
+        <translation>Изображение устройства</translation>
     </message>
     <message>
         <source>font-size: 12pt;

@@ -96,6 +96,7 @@ RU = {
     "Configuration (*.cfg)": "Конфигурация (*.cfg)",
     "All files (*.*)": "Все файлы (*.*)",
     "deprecated": "устаревшее",
+    "Device image": "Изображение устройства",
 }
 
 path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "core_ru.ts")

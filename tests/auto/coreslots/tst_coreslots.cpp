@@ -454,6 +454,14 @@ void tst_coreslots::modified_and_margins()
     QCOMPARE(list->contentsMargins(), QMargins(0, 0, 5, 0));
     window->adjust_to_hide();
     QCOMPARE(list->contentsMargins(), QMargins(0, 0, 0, 0));
+
+    // The margin follows the tile list's scroll bar as it comes and goes.
+    QWidget *tall = new QWidget();
+    tall->setMinimumHeight(5000);
+    list->addWidget(tall);
+    QTRY_COMPARE(list->contentsMargins(), QMargins(0, 0, 5, 0));
+    delete tall;
+    QTRY_COMPARE(list->contentsMargins(), QMargins(0, 0, 0, 0));
 }
 
 void tst_coreslots::tile_click_reads_connected_device_data()

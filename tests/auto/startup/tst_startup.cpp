@@ -537,6 +537,9 @@ void tst_startup::russian_texts_data()
     QTest::newRow("settings check box") << "TConfigDialog" << "Use english language"
                                         << "Использовать английский язык";
     QTest::newRow("dialog button") << "TDialog" << "Cancel" << "Отмена";
+    // Shown by a tile whose plug-in gives no picture.
+    QTest::newRow("tile without picture") << "KAnyDeviceTile" << "Device image"
+                                          << "Изображение устройства";
     // Texts of the common library and the transports that the window shows:
     // the version that could not be read, device errors and file filters.
     QTest::newRow("version not read") << "QObject" << "NA" << "н/д";
