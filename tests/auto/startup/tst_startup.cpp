@@ -49,6 +49,8 @@ private slots:
     void usb_ids_data();
     void usb_ids();
     void window_after_construction();
+    void final_init_without_plugins_data();
+    void final_init_without_plugins();
     void russian_texts_data();
     void russian_texts();
 
@@ -523,6 +525,44 @@ void tst_startup::window_after_construction()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(window.ui->pbar->width() > window.ui->footer->width() * 3 / 4);
     QVERIFY(window.ui->pbar->geometry().right() < window.ui->label_2->geometry().left());
+}
+
+void tst_startup::final_init_without_plugins_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("usb_watched");
+    QTest::newRow("usb ids set") << "[ZVR_Config]\nUsbVendorId=1a2b\nUsbProductId=00c4\n" << true;
+    QTest::newRow("no usb ids") << QString() << false;
+}
+
+static QStringList debug_lines;
+
+static void collect_debug_lines(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    debug_lines.append(text);
+}
+
+void tst_startup::final_init_without_plugins()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, usb_watched);
+    if (!file.isNull())
+        write_settings(file);
+    // No plugins folder beside the program: an empty catalogue, the bar
+    // shown for the load and hidden again, and USB watched all the same.
+    core window(QRect(0, 0, 1300, 800));
+    window.show();
+    debug_lines.clear();
+    QtMessageHandler previous = qInstallMessageHandler(collect_debug_lines);
+    window.finalInit();
+    qInstallMessageHandler(previous);
+    QVERIFY(window.group_tiles.isEmpty());
+    QVERIFY(window.devices.isEmpty());
+    QVERIFY(window.ui->pbar->isHidden());
+    QVERIFY(!loading_window);
+    QVERIFY(!debug_lines.filter(QStringLiteral("[core::core] plugins loading: ")).isEmpty());
+    // Without the ids one line says that USB devices are not watched.
+    QCOMPARE(debug_lines.filter(QStringLiteral("[core::finalInit]")).size(), usb_watched ? 0 : 1);
 }
 
 void tst_startup::russian_texts_data()
