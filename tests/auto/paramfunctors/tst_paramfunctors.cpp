@@ -182,6 +182,15 @@ void tst_ParamFunctors::hooks_decide()
     QCOMPARE(fx.c.value(), 5);
     QVERIFY(!page.last_compare);
 
+    // The same refusal for a row read from a file.
+    QScopedPointer<KConfigNode> tree(parse_config("[Common]\r\nC = 9\r\n"));
+    ctw_t c = ctw;
+    c.data = tree.data();
+    c.device = &page;
+    QCOMPARE(c.action(fx.items[2]), -1);
+    QCOMPARE(fx.c.value(), 5);
+    QVERIFY(!page.last_compare);
+
     // A hook may produce the value itself.
     page.refused_row = -1;
     page.produce_row = 2;
