@@ -188,6 +188,17 @@ void SimSerialBus::serve(const QByteArray &request, qint64 first_ns)
 
 void SimSerialBus::send_paced(const QByteArray &bytes, qint64 start_ns)
 {
+    if (!paced) {
+        sleep_until_ns(start_ns);
+        for (int done = 0; done < bytes.size() && !stopping;) {
+            const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n > 0)
+                done += int(n);
+            else if (n < 0 && errno != EINTR && errno != EAGAIN)
+                return;
+        }
+        return;
+    }
     const double char_ns = char_time_ms() * 1e6;
     for (int k = 0; k < bytes.size() && !stopping; ++k) {
         sleep_until_ns(start_ns + qint64(k * char_ns));

@@ -17,9 +17,11 @@
 // A serial bus of simulated modules on the far end of a pseudo-terminal.
 // The host opens port_name() as its serial port. A thread of the bus reads
 // requests (a request ends when the line is quiet for 3.5 characters) and
-// sends the addressed module's answer at the line's pace: byte k leaves at
-// start + k character times, on an absolute schedule, so the answer takes on
-// the pty the time it would take on the wire.
+// sends the addressed module's answer. Paced, byte k leaves at start + k
+// character times, on an absolute schedule, so the answer takes on the pty
+// the time it would take on the wire (what the bus benchmark measures).
+// Unpaced (the default) the whole answer leaves in one write, so a busy
+// machine that holds the bus thread back can't open a gap inside a frame.
 class SimSerialBus
 {
 public:
@@ -45,6 +47,7 @@ public:
     // left. Off, a module answers as soon as the request has arrived on the
     // pty (the host's write returns before the wire time has passed).
     void set_request_wire_time(bool on) { request_wire_time = on; }
+    void set_paced(bool on) { paced = on; }
     // How long a late module waits before it answers.
     void set_late_delay_ms(int ms) { late_delay_ms = ms; }
 
@@ -65,6 +68,7 @@ private:
     std::atomic<bool> stopping{false};
     std::atomic<bool> line_echo{false};
     std::atomic<bool> request_wire_time{false};
+    std::atomic<bool> paced{false};
     std::atomic<int> late_delay_ms{200};
     std::atomic<int> sent{0};
     mutable std::mutex lock;

@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
 
     SimSerialBus bus(baud);
     bus.set_request_wire_time(true);
+    bus.set_paced(true);
     bus.add_module(module_address);
     QByteArray image(image_size, '\0');
     for (int i = 0; i < image_size; ++i)
