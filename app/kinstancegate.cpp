@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -26,11 +27,12 @@ KInstanceGate::~KInstanceGate()
 
 QString KInstanceGate::runtime_folder()
 {
-    // XDG_RUNTIME_DIR: private to the user and emptied at log-out, so what a
-    // crashed instance leaves there does not outlive the session.
-    // Without it (a bare root shell, a service), the temporary folder; the
-    // names carry the user id and the socket is user-only either way.
-    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // The user's runtime folder: XDG_RUNTIME_DIR, private to the user and
+    // emptied at log-out, so what a crashed instance leaves there does not
+    // outlive the session. Without it (a bare root shell, a service) Qt makes
+    // a folder of the user's own, mode 0700, under the temporary folder; a
+    // shared folder would let another user take the lock's name first.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return folder;
     return QDir::tempPath();

@@ -30,11 +30,13 @@ public:
     // The one request a later instance may send.
     static const QByteArray activate_request;
 
+    // Where the lock and the socket live: a folder of the user's own.
+    static QString runtime_folder();
+
 private slots:
     void new_connection();
 
 private:
-    static QString runtime_folder();
     static bool ask_running_instance(const QString &socket_path);
     void raise_window();
 

@@ -25,6 +25,7 @@ private slots:
     void in_process_gate_raises_minimised_window();
     void other_requests_are_refused_data();
     void other_requests_are_refused();
+    void runtime_folder_is_the_users_own();
 
 private:
     QProcess *start(const QStringList &arguments = QStringList{"-l"});
@@ -44,6 +45,9 @@ void tst_instancegate::initTestCase()
     QVERIFY(QFile::copy(QStringLiteral(COMMON_LIBRARY_PATH), folder.filePath(library)));
     runtime = folder.filePath("run");
     QVERIFY(QDir().mkpath(runtime));
+    // A runtime folder is the user's alone; Qt refuses one that others can read.
+    QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner));
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
 }
 
@@ -175,6 +179,25 @@ void tst_instancegate::other_requests_are_refused()
     // The gate closes the connection without acting on it.
     QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
     QVERIFY(window.isMinimized());
+}
+
+void tst_instancegate::runtime_folder_is_the_users_own()
+{
+    // Without XDG_RUNTIME_DIR the gate must not fall back to the shared
+    // temporary folder, where another user could take its names first.
+    const QByteArray kept = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XDG_RUNTIME_DIR not set"));
+    const QString folder = KInstanceGate::runtime_folder();
+    qputenv("XDG_RUNTIME_DIR", kept);
+
+    QVERIFY(QDir(folder) != QDir(QDir::tempPath()));
+    const QFileInfo info(folder);
+    QVERIFY(info.isDir());
+    QCOMPARE(info.ownerId(), uint(getuid()));
+    QCOMPARE(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                   | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
 }
 
 QTEST_MAIN(tst_instancegate)
