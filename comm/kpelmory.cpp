@@ -1,5 +1,5 @@
 #include "kpelmory.h"
-#include "devicename.h"
+#include "deviceidentity.h"
 #include "kzvrbackend.h"
 
 #include <QDebug>
@@ -9,9 +9,6 @@
 namespace {
 
 const quint16 serial_number_address = 88;
-const quint16 type_id_address = 104;
-const quint16 name_address = 175;
-const int name_length = 32;
 const int serial_digits = 8;
 // The device needs this long to prepare an answer before it can be read.
 const int answer_delay_ms = 100;
@@ -228,21 +225,14 @@ bool KPelmory::read_id(int *type_id)
 {
     if (!type_id)
         return false;
-    quint8 value = 0;
-    if (!read_cfg_data(type_id_address, &value))
-        return false;
-    *type_id = qint8(value);
-    return true;
+    return read_type_id(this, type_id);
 }
 
 bool KPelmory::read_dev_string(QString *name)
 {
     if (!is_attached || !name)
         return false;
-    QByteArray bytes(name_length, '\0');
-    if (!read_cfg_block(name_address, &bytes))
-        return false;
-    return decode_device_name(bytes, name);
+    return read_device_name(this, name);
 }
 
 bool KPelmory::read_fw_version(KVersion *version)

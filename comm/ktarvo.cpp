@@ -1,5 +1,5 @@
 #include "ktarvo.h"
-#include "devicename.h"
+#include "deviceidentity.h"
 #include "kzvrbackend.h"
 #include "ylmmodels.h"
 
@@ -11,9 +11,6 @@ namespace {
 
 const quint16 serial_number_address = 90;
 const int serial_digits = 6;
-const quint16 type_id_address = 104;
-const quint16 name_address = 175;
-const int name_length = 32;
 const int named_type_id = 60;
 const quint16 bootloader_version_address = 60000;
 // The device takes this long to store a byte or a firmware chunk.
@@ -146,11 +143,7 @@ bool KTarvo::read_id(int *type_id)
 {
     if (!type_id)
         return false;
-    quint8 value = 0;
-    if (!read_cfg_data(type_id_address, &value))
-        return false;
-    *type_id = qint8(value);
-    return true;
+    return read_type_id(this, type_id);
 }
 
 bool KTarvo::read_dev_string(QString *name)
@@ -172,10 +165,7 @@ bool KTarvo::read_dev_string(QString *name)
     if (type_id != named_type_id)
         return true;
 
-    QByteArray bytes(name_length, '\0');
-    if (!read_cfg_block(name_address, &bytes))
-        return false;
-    return decode_device_name(bytes, name);
+    return read_device_name(this, name);
 }
 
 bool KTarvo::read_fw_version(KVersion *version)
