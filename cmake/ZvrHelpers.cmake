@@ -121,3 +121,33 @@ Q_DECL_HIDDEN bool zvr_firmware_key(quint32 key[4])
     endif()
     target_sources(${target} PRIVATE ${out})
 endfunction()
+
+# zvr_add_family_library(<target> SOURCES ... [LIBS ...])
+# Code shared by several device plug-ins (a device family's pages, a page
+# base): a static, position-independent library with hidden symbols, linked
+# into each plug-in that uses it, so every plug-in keeps its own copy of the
+# framework's per-plug-in state (parameter table, translation flag, key).
+function(zvr_add_family_library target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
+        ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+    target_link_libraries(${target} PUBLIC plugin_framework common ${ARG_LIBS}
+        Qt5::Widgets Qt5::Svg)
+    set_target_properties(${target} PROPERTIES
+        POSITION_INDEPENDENT_CODE ON
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
+
+# zvr_add_plugin_translation(<target> <file.ts>)
+# Builds a plug-in's translation source into translations/ru/ beside the
+# program, where the plug-in's translation loader looks for it, whenever the
+# plug-in is built.
+function(zvr_add_plugin_translation target ts)
+    get_filename_component(ts_path ${ts} ABSOLUTE)
+    set_source_files_properties(${ts_path} PROPERTIES OUTPUT_LOCATION ${ZVR_TRANSLATION_DIR})
+    qt5_add_translation(qm_files ${ts_path})
+    add_custom_target(${target}_translation ALL DEPENDS ${qm_files})
+    add_dependencies(${target} ${target}_translation)
+endfunction()

@@ -115,18 +115,14 @@ bool KCfgDevice::read_cfg_image(KProto *proto, QByteArray &image)
 
 void KCfgDevice::config_to_widgets()
 {
-    // A copy, so that a change slot running a walk of its own can't swap the
-    // store under this one.
-    ctw_t walk = ctw;
-    tree_root->apply(walk);
+    walk(ctw, ctw.data);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     tree_root->set_visible(true);
 }
 
 void KCfgDevice::widgets_to_config(KConfigNode *)
 {
-    wtc_t walk = wtc;
-    tree_root->apply(walk);
+    walk(wtc, wtc.data);
 }
 
 KConfigNode *KCfgDevice::read_config(bool, const QByteArray &text, const QString &)

@@ -2,10 +2,10 @@
 #define KCFGDEVICE_H
 
 #include "kdevice.h"
+#include "kwidgettreeitem.h"
 
 class QStackedLayout;
 class KConfigNode;
-class KWidgetTreeItem;
 
 // The table-driven page base of every device page: the page's widget tree,
 // the window of configuration-image addresses that the plug-in's parameter
@@ -46,6 +46,19 @@ public:
     // Reads and checks a file for comparison and points ccw at it; the caller
     // walks ccw and deletes the returned tree. Null when the file can't be used.
     KConfigNode *open_compare_file(QIODevice *file);
+
+    // One walk of a transfer functor over the page's tree: the shared functor
+    // is pointed at the store and at this page (hooks and overriders read it
+    // there), and a copy walks, so that a change slot running a walk of its
+    // own can't swap the store under this one.
+    template <class Functor>
+    void walk(Functor &shared, void *data)
+    {
+        shared.data = data;
+        shared.device = this;
+        Functor copy = shared;
+        tree_root->apply(copy);
+    }
 
     KWidgetTreeItem *tree_root;
     quint16 image_span;

@@ -139,7 +139,7 @@ bool KParamDesc::encode(float value, QByteArray &bytes) const
     if (type == PT_RAW24)
         return encode_u24(value, bytes);
 
-    double v = (double(value) + double(offset)) * double(scale);
+    double v = stored_from_shown(double(value));
     if (is_integer_kind(type))
         v = snap_whole((as_decimal(value) + as_decimal(offset)) * as_decimal(scale));
     switch (type) {
@@ -173,8 +173,18 @@ bool KParamDesc::decode(const QByteArray &bytes, float *value) const
     }
     if (!ok)
         return false;
-    *value = float(double(stored) / double(scale) - double(offset));
+    *value = float(shown_from_stored(stored));
     return true;
+}
+
+double KParamDesc::stored_from_shown(double shown) const
+{
+    return (shown + double(offset)) * double(scale);
+}
+
+double KParamDesc::shown_from_stored(double stored) const
+{
+    return stored / double(scale) - double(offset);
 }
 
 QString KParamDesc::section_header(bool compact) const

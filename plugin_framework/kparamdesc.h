@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <type_traits>
+
 // Storage type codes of the parameter table: low byte = size in bytes, next
 // byte = kind.
 enum : quint32 {
@@ -42,6 +44,11 @@ public:
     // "[section]" (compact) or "[ section ]".
     QString section_header(bool compact) const;
 
+    // The row's conversions between the value a page shows and the value
+    // stored: stored = (shown + offset) * scale.
+    double stored_from_shown(double shown) const;
+    double shown_from_stored(double stored) const;
+
     int size() const { return int(type & 0xFF); }
     bool has_address() const { return address != NO_ADDRESS; }
 
@@ -55,11 +62,27 @@ public:
     float scale;
 };
 
-// The plug-in's own table, defined by each plug-in (one per library, built
-// when the library loads and never changed afterwards). The row index is the
-// parameter index everywhere.
-extern KParamDesc param_table[];
+// The plug-in's own table (one per library, built when the library loads and
+// never changed afterwards). The row index is the parameter index everywhere.
+// A plug-in defines its table under its own name and binds it once with
+// ZVR_PARAM_TABLE(name); anything but an array of KParamDesc fails to compile.
+extern KParamDesc *const param_table;
 extern int param_count;
+
+#define ZVR_PARAM_TABLE(table)                                                              \
+    static_assert(std::is_array<decltype(table)>::value                                     \
+                      && std::is_same<std::remove_extent_t<decltype(table)>, KParamDesc>::value, \
+                  "a parameter table is an array of KParamDesc");                             \
+    KParamDesc *const param_table = table;                                                  \
+    int param_count = int(std::extent<decltype(table)>::value);
+
+// For a library built on the framework that has no settings of its own.
+#define ZVR_NO_PARAM_TABLE()                                                                \
+    namespace {                                                                             \
+    KParamDesc zvr_no_params[] = { KParamDesc(PT_UINT8, NO_ADDRESS, 0, QString(), QString()) }; \
+    }                                                                                       \
+    KParamDesc *const param_table = zvr_no_params;                                          \
+    int param_count = 0;
 
 // Codecs per storage type, on values already in stored units. The encoders
 // named encode_* refuse a value outside the type's range (false, bytes

@@ -132,16 +132,14 @@ int ctw_t::action(KWidgetTreeItem *item)
     if (!key) {
         // A file without the key gives the row its default, without the hook.
         if (item->editor)
-            set_widget_value(item->editor,
-                             float(double(r.default_value) / double(r.scale) - double(r.offset)),
-                             false);
+            set_widget_value(item->editor, float(r.shown_from_stored(r.default_value)), false);
         return -1;
     }
     bool ok = false;
     const double number = key->value.toString().toDouble(&ok);
     if (!ok)
         return -1;
-    float value = float(number / double(r.scale) - double(r.offset));
+    float value = float(r.shown_from_stored(number));
     if (device && !device->value_to_widget(item->editor, index, &value, false))
         return -1;
     if (!item->editor)
@@ -164,7 +162,7 @@ int wtc_t::action(KWidgetTreeItem *item)
 
     auto key = new KConfigNode;
     key->name = r.name;
-    key->value = QVariant(float((double(value) + double(r.offset)) * double(r.scale)));
+    key->value = QVariant(float(r.stored_from_shown(double(value))));
 
     const QString header = r.section_header(true);
     KConfigNode *section = root->find_by_name(header);
@@ -220,7 +218,7 @@ int ccw_t::action(KWidgetTreeItem *item)
     }
     // A value that is no number compares as 0.
     const double number = key->value.toString().toDouble();
-    float value = float(number / double(r.scale) - double(r.offset));
+    float value = float(r.shown_from_stored(number));
     if (device)
         device->value_to_widget(item->editor, index, &value, true);
     show_compare_value(item->editor, item->compare_widget, value);

@@ -32,6 +32,7 @@ void KSvgWidget::update_aspect()
 
 void KSvgWidget::load_svg(const QByteArray &svg, bool translate)
 {
+    last_path.clear();
     if (translate) {
         // The pictures are drawn with Russian labels; an English interface
         // gets them swapped, on a copy, each pair in turn on the result of
@@ -59,6 +60,7 @@ void KSvgWidget::load_svg_file(const QString &path, bool translate)
     if (!file.open(QIODevice::ReadOnly))
         return;
     load_svg(file.readAll(), translate);
+    last_path = path;
 }
 
 void KSvgWidget::replace_all(QByteArray &bytes, const QByteArray &what, const char *by)

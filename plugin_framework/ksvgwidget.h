@@ -20,8 +20,14 @@ public:
     void load_svg(const QByteArray &svg, bool translate);
     void load_svg_file(const QString &path, bool translate);
     static void replace_all(QByteArray &bytes, const QByteArray &what, const char *by);
+    // The file or resource of the picture shown, as load_svg_file was given
+    // it; empty while the picture came as bytes.
+    QString loaded_path() const { return last_path; }
 
     double aspect = -1; // height / width of the picture; -1 while unknown
+
+private:
+    QString last_path;
 };
 
 #endif // KSVGWIDGET_H

@@ -29,9 +29,7 @@
 
 // The in-test plug-ins below are built on the framework's interface, which
 // checks a parameter table; they have none.
-KParamDesc param_table[] = { KParamDesc(PT_UINT8, NO_ADDRESS, 0, QStringLiteral("Common"),
-                                        QString()) };
-int param_count = 0;
+ZVR_NO_PARAM_TABLE()
 
 namespace {
 

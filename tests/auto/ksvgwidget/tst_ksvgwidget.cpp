@@ -151,6 +151,7 @@ void tst_ksvgwidget::file_loading()
     const QImage shown = render(widget.renderer());
     QCOMPARE(shown, render(picture("Channel 1", "DSP")));
     QCOMPARE(widget.heightForWidth(301), 150);
+    QCOMPARE(widget.loaded_path(), path);
 
     // A path that does not open leaves the picture and its aspect as they were.
     widget.load_svg_file(dir.filePath("missing.svg"), true);
@@ -159,6 +160,10 @@ void tst_ksvgwidget::file_loading()
     widget.load_svg_file(":/no/such/resource", false);
     QCOMPARE(render(widget.renderer()), shown);
     QCOMPARE(widget.aspect, 0.5);
+    QCOMPARE(widget.loaded_path(), path);
+
+    widget.load_svg(picture("Канал 2", "ЦОС"), false);
+    QVERIFY(widget.loaded_path().isEmpty());
 }
 
 QTEST_MAIN(tst_ksvgwidget)

@@ -7,13 +7,13 @@
 #include <QtTest>
 
 // This program stands for one plug-in library; each case fills the table.
-KParamDesc param_table[] = {
+KParamDesc checked_params[] = {
     KParamDesc(PT_UINT8, 0, 0, QString(), QString()),
     KParamDesc(PT_UINT8, 0, 0, QString(), QString()),
     KParamDesc(PT_UINT8, 0, 0, QString(), QString()),
     KParamDesc(PT_UINT8, 0, 0, QString(), QString()),
 };
-int param_count = 0;
+ZVR_PARAM_TABLE(checked_params)
 
 namespace {
 

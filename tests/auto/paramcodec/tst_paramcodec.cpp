@@ -6,10 +6,7 @@
 #include <cstring>
 
 // The framework reads the plug-in's table; this program has none of its own.
-KParamDesc param_table[] = {
-    KParamDesc(PT_UINT8, 0, 0, QStringLiteral("Common"), QStringLiteral("x")),
-};
-int param_count = 0;
+ZVR_NO_PARAM_TABLE()
 
 class tst_ParamCodec : public QObject
 {

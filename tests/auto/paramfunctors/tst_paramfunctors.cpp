@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QSpinBox>
 
-KParamDesc param_table[] = {
+KParamDesc functor_params[] = {
     KParamDesc(PT_UINT8, 4, 1, QStringLiteral("Common"), QStringLiteral("A"), 0x30),
     KParamDesc(PT_UINT8, 4, 2, QStringLiteral("Common"), QStringLiteral("B"), 0x03),
     KParamDesc(PT_INT8, 5, 3, QStringLiteral("Common"), QStringLiteral("C")),
@@ -20,7 +20,7 @@ KParamDesc param_table[] = {
     KParamDesc(PT_UINT16, 8, 50, 1, QStringLiteral("E"), 0, 0, 10),
     KParamDesc(PT_FLOAT, 0, 6, 1, QString()),
 };
-int param_count = int(sizeof(param_table) / sizeof(param_table[0]));
+ZVR_PARAM_TABLE(functor_params)
 
 namespace {
 
@@ -90,6 +90,24 @@ struct Fixture
     KWidgetTreeItem *items[6];
 };
 
+// A plug-in's own image compare action: it selects rows exactly as the
+// framework's functors do, then shows the stored bytes in hexadecimal.
+class HexCompare : public KParamFunctor
+{
+public:
+    HexCompare() : KParamFunctor(false) {}
+    int action(KWidgetTreeItem *item) override
+    {
+        const int index = param_of(item);
+        auto image = static_cast<const QByteArray *>(data);
+        if (index < 0 || !image || !item->compare_widget)
+            return -1;
+        const KParamDesc &r = row(index);
+        static_cast<QLabel *>(item->compare_widget)->setText(image->mid(r.address, r.size()).toHex());
+        return index;
+    }
+};
+
 } // namespace
 
 class tst_ParamFunctors : public QObject
@@ -102,6 +120,8 @@ private slots:
     void file_tree_to_editors();
     void editors_to_file_tree();
     void compare_columns();
+    void own_compare_functor();
+    void page_walk();
 };
 
 void tst_ParamFunctors::editors_to_image()
@@ -282,6 +302,39 @@ void tst_ParamFunctors::compare_columns()
     QCOMPARE(c.action(fx.items[1]), -1);
     QTest::ignoreMessage(QtDebugMsg, "[ccw_t::action] illegal config section");
     QCOMPARE(c.action(fx.items[3]), -1);
+}
+
+void tst_ParamFunctors::own_compare_functor()
+{
+    Fixture fx;
+    QByteArray image = QByteArray::fromHex("0000c0c0" "21" "09" "ffff" "e803");
+    HexCompare hex;
+    hex.data = &image;
+    QCOMPARE(hex.action(fx.items[0]), 0);
+    QCOMPARE(fx.compare[0].text(), QStringLiteral("21"));
+    QCOMPARE(hex.action(fx.items[4]), 4);
+    QCOMPARE(fx.compare[4].text(), QStringLiteral("e803"));
+    // The row without an image address is skipped as by the framework's ecw.
+    QCOMPARE(hex.action(fx.items[3]), -1);
+    QVERIFY(fx.compare[3].text().isEmpty());
+    KWidgetTreeItem stray(99, 0, nullptr, nullptr, nullptr, &fx.compare[3], false, true);
+    QCOMPARE(hex.action(&stray), -1);
+}
+
+void tst_ParamFunctors::page_walk()
+{
+    // The page's walk points the shared functor at the store and the page,
+    // then walks a copy over the page's own tree.
+    HookPage page;
+    QSpinBox spin;
+    spin.setRange(-1000, 1000);
+    page.tree_root->addChild("11", new KWidgetTreeItem(2, 0, nullptr, &spin, nullptr, nullptr, false, true));
+    QByteArray image = QByteArray::fromHex("0000c0c0" "21" "f6");
+    page.walk(etw, &image);
+    QCOMPARE(etw.data, static_cast<void *>(&image));
+    QCOMPARE(etw.device, static_cast<KCfgDevice *>(&page));
+    QCOMPARE(spin.value(), -10);
+    QCOMPARE(page.to_calls, 1);
 }
 
 QTEST_MAIN(tst_ParamFunctors)

@@ -13,10 +13,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-KParamDesc param_table[] = {
-    KParamDesc(PT_UINT8, 0, 0, QStringLiteral("Common"), QStringLiteral("x")),
-};
-int param_count = 0;
+ZVR_NO_PARAM_TABLE()
 
 class tst_ParamWidgets : public QObject
 {

@@ -4,7 +4,7 @@
 #include "kparamdesc.h"
 #include "ktestlayout.h"
 
-KParamDesc param_table[] = {
+KParamDesc fwtest_params[] = {
     //         type       addr        default  section              key            mask  offset scale
     KParamDesc(PT_UINT8,  10,         1,       QStringLiteral("Common"), QStringLiteral("Mode")),
     KParamDesc(PT_BOOL,   11,         1,       QStringLiteral("Common"), QStringLiteral("Enabled"), 0x01),
@@ -22,7 +22,7 @@ KParamDesc param_table[] = {
     KParamDesc(PT_UINT8,  NO_ADDRESS, 1,       QStringLiteral("Extra"),  QStringLiteral("Note")),
     KParamDesc(PT_UINT8,  NO_ADDRESS, 0,       QStringLiteral("Extra"),  QString()),
 };
-int param_count = int(sizeof(param_table) / sizeof(param_table[0]));
+ZVR_PARAM_TABLE(fwtest_params)
 
 const KTestRow test_layout[] = {
     // param kind                  caption        parent mask   items                 min        max       dec

@@ -2,11 +2,11 @@
 #include "kparamdesc.h"
 #include "ktestlayout.h"
 
-KParamDesc param_table[] = {
+KParamDesc fwtest2_params[] = {
     KParamDesc(PT_UINT8, 1, 8, QStringLiteral("Serial"), QStringLiteral("Address")),
     KParamDesc(PT_UINT8, 2, 1, QStringLiteral("Serial"), QStringLiteral("Speed")),
 };
-int param_count = int(sizeof(param_table) / sizeof(param_table[0]));
+ZVR_PARAM_TABLE(fwtest2_params)
 
 const KTestRow test_layout[] = {
     {0, KTestRow::Spin,  "Address", -1, "11", nullptr,             1, 247, 0},

@@ -183,10 +183,7 @@ bool KTestPage::read_cfg_from_device(KProto *proto)
         report_error(text);
         return false;
     }
-    etw.data = &image;
-    etw.device = this;
-    etw_t walk = etw;
-    tree_root->apply(walk);
+    walk(etw, &image);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     param_changed(-1);
     show_done();
@@ -197,10 +194,7 @@ bool KTestPage::write_eeprom(KProto *proto)
 {
     // A fresh image: masked rows merge their bits into bytes of 0xFF.
     QByteArray image(int(image_base) + image_span, char(0xFF));
-    wte.data = &image;
-    wte.device = this;
-    wte_t walk = wte;
-    tree_root->apply(walk);
+    walk(wte, &image);
     if (!proto || !proto->write_cfg_block(image_base, image.mid(image_base, image_span))) {
         QString text = tr("Hardware fault or protocol error");
         report_error(text);
@@ -231,8 +225,7 @@ bool KTestPage::compare_file(QIODevice *file)
     file_mode = true;
     KConfigNode *tree = open_compare_file(file);
     if (tree) {
-        ccw_t walk = ccw;
-        tree_root->apply(walk);
+        walk(ccw, ccw.data);
         delete tree;
         compare_mode(true, false);
     }
@@ -249,10 +242,7 @@ bool KTestPage::compare_to_device(KProto *proto)
         return false;
     }
     show_compare_header(device_title);
-    ecw.data = &image;
-    ecw.device = this;
-    ecw_t walk = ecw;
-    tree_root->apply(walk);
+    walk(ecw, &image);
     compare_mode(true, true);
     return true;
 }

@@ -13,9 +13,7 @@
 
 // The framework checks every plug-in's table once; these plug-ins have no
 // settings.
-KParamDesc param_table[] = { KParamDesc(PT_UINT8, NO_ADDRESS, 0, QStringLiteral("Common"),
-                                        QString()) };
-int param_count = 0;
+ZVR_NO_PARAM_TABLE()
 
 namespace {
 
