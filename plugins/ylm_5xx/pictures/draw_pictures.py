@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Draws the YLM-5XX pictures: group.svg (the group tile) and ylm_5xx.svg
+(the model tiles and the page).
+
+Plain SVG that QSvgRenderer draws as it is: shapes and <text> labels, no
+<symbol>, <use> or <marker>. Run
+    python3 plugins/ylm_5xx/pictures/draw_pictures.py
+and commit the pictures with the script.
+"""
+import os
+
+HOUSING = "#e4e7ea"
+FRONT = "#c9ced3"
+EDGE = "#4a5560"
+SCREW = "#9aa3ab"
+TERMINAL = "#2f6f4f"
+LED_ON = "#3cb043"
+LED_OFF = "#d9b43a"
+TEXT = "#1f2a33"
+FONT = 'font-family="DejaVu Sans, Arial, sans-serif"'
+
+
+def text(x, y, s, size, anchor="middle", weight="normal", fill=TEXT):
+    return ('<text x="%g" y="%g" font-size="%g" text-anchor="%s" font-weight="%s" '
+            'fill="%s" %s>%s</text>' % (x, y, size, anchor, weight, fill, FONT, s))
+
+
+def rect(x, y, w, h, fill, stroke=EDGE, rx=0, width=1.5):
+    return ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" '
+            'stroke-width="%g"/>' % (x, y, w, h, rx, fill, stroke, width))
+
+
+def circle(cx, cy, r, fill, stroke=EDGE, width=1):
+    return ('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="%g"/>'
+            % (cx, cy, r, fill, stroke, width))
+
+
+def line(x1, y1, x2, y2, stroke=EDGE, width=1.5):
+    return ('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="%g"/>'
+            % (x1, y1, x2, y2, stroke, width))
+
+
+def terminal_block(x, y, labels, label_above):
+    """A green terminal block with one screw per label."""
+    pitch = 22
+    out = [rect(x, y, pitch * len(labels) + 8, 26, TERMINAL, rx=2)]
+    for i, name in enumerate(labels):
+        cx = x + 4 + pitch * i + pitch / 2
+        out.append(circle(cx, y + 13, 7, SCREW))
+        out.append(line(cx - 5, y + 13, cx + 5, y + 13, EDGE, 2))
+        ty = y - 6 if label_above else y + 40
+        out.append(text(cx, ty, name, 9))
+    return out
+
+
+def module(x, y, name, compact=False):
+    """One DIN-rail module seen from the front."""
+    w, h = 220, 300
+    out = [rect(x, y, w, h, HOUSING, rx=8, width=2)]
+    if not compact:
+        out += terminal_block(x + 16, y + 22, ["1", "2", "3", "4", "5", "6", "7", "8"], True)
+        out += terminal_block(x + 16, y + h - 48, ["A", "B", "GND", "+24", "9", "10", "11", "12"],
+                              False)
+    # Front panel with the name, the indicators and the service port.
+    out.append(rect(x + 20, y + 62, w - 40, h - 124, FRONT, rx=4))
+    out.append(text(x + w / 2, y + 92, name, 20 if not compact else 22, weight="bold"))
+    leds = [("PWR", LED_ON), ("RUN", LED_ON), ("ERR", LED_OFF)]
+    for i, (label, colour) in enumerate(leds):
+        ly = y + 118 + i * 20
+        out.append(circle(x + 42, ly, 5, colour))
+        out.append(text(x + 54, ly + 4, label, 11, anchor="start"))
+    for i in range(4):
+        lx = x + 130 + (i % 2) * 38
+        ly = y + 118 + (i // 2) * 20
+        out.append(circle(lx, ly, 5, LED_ON if i % 2 == 0 else LED_OFF))
+        out.append(text(lx + 10, ly + 4, "I%d" % (i + 1), 11, anchor="start"))
+    for i in range(2):
+        lx = x + 130 + i * 38
+        ly = y + 158
+        out.append(circle(lx, ly, 5, LED_OFF))
+        out.append(text(lx + 10, ly + 4, "Q%d" % (i + 1), 11, anchor="start"))
+    # Service USB port.
+    out.append(rect(x + w / 2 - 16, y + 188, 32, 12, "#6c757d", rx=2))
+    out.append(text(x + w / 2, y + 216, "USB", 10))
+    return out
+
+
+def svg(width, height, body):
+    head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%d" height="%d" '
+            'viewBox="0 0 %d %d">\n' % (width, height, width, height))
+    return head + "\n".join(body) + "\n</svg>\n"
+
+
+def model_picture():
+    body = module(40, 40, "YLM-5XX")
+    # Group captions of the terminals.
+    body.append(text(150, 24, "IN 1-4 / OUT 1-2", 12, weight="bold"))
+    body.append(text(150, 368, "RS-485 / POWER", 12, weight="bold"))
+    return svg(300, 380, body)
+
+
+def group_picture():
+    body = []
+    # Three modules side by side on a rail, the front one whole.
+    body.append(rect(10, 170, 500, 22, "#b0b6bb", rx=2))
+    body += module(20, 40, "YLM-5XX", compact=True)
+    body += module(150, 20, "YLM-5XX", compact=True)
+    body += module(280, 0, "YLM-5XX", compact=False)
+    return svg(520, 320, body)
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name, content in (("group.svg", group_picture()), ("ylm_5xx.svg", model_picture())):
+        with open(os.path.join(here, name), "w", encoding="utf-8") as f:
+            f.write(content)
