@@ -2,6 +2,7 @@
 // visibility tree reach by name, with its class, place, texts, ranges and the
 // keyboard order.
 #include "ksvgwidget.h"
+#include "kzvrx7xnodes.h"
 #include "ui_ktools.h"
 #include "ui_kzvrx7x.h"
 
@@ -106,6 +107,7 @@ private slots:
     void tools_grid();
     void tools_form_frame();
     void translation_contexts();
+    void tree_rows_name_form_objects();
 };
 
 // One setting row of the channel form: caption, editor, mark and compare
@@ -673,6 +675,28 @@ void tst_zvrx7xforms::translation_contexts()
                              "KTOOLS|Output signal polarity", "KTOOLS| [set by code]"})
         QVERIFY2(recorder.asked.contains(QString::fromUtf8(text)), text);
     QVERIFY(!recorder.asked.contains(QStringLiteral("KTOOLS|[set by code]")));
+}
+
+// Every widget the visibility tree binds is on the form its row names, with
+// the kind of widget the tree expects there.
+void tst_zvrx7xforms::tree_rows_name_form_objects()
+{
+    ChannelForm c;
+    ToolsForm t;
+    for (int i = 0; i < channel_node_count; ++i) {
+        const KChannelNode &n = channel_nodes[i];
+        QWidget *root = n.tools ? t.widget.get() : c.widget.get();
+        QVERIFY2(root->findChild<QLabel *>(QLatin1String(n.label)), n.label);
+        if (n.editor) {
+            QWidget *e = root->findChild<QWidget *>(QLatin1String(n.editor));
+            QVERIFY2(e, n.editor);
+            QVERIFY2(qobject_cast<QComboBox *>(e) || qobject_cast<QAbstractSpinBox *>(e), n.editor);
+        }
+        if (n.mark)
+            QVERIFY2(root->findChild<QLabel *>(QLatin1String(n.mark)), n.mark);
+        if (n.compare)
+            QVERIFY2(root->findChild<QLabel *>(QLatin1String(n.compare)), n.compare);
+    }
 }
 
 QTEST_MAIN(tst_zvrx7xforms)
