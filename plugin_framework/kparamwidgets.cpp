@@ -102,25 +102,27 @@ bool set_widget_value(QWidget *editor, float value, bool block_signals)
     // NaN (an image never written holds one in its float rows) is outside
     // every range: the editor is marked and keeps its value.
     const bool nan = std::isnan(value);
+    // The value goes in before the mark: a page's change slot clears the
+    // mark of its editor, and must not clear the one this value earns.
     if (auto combo = qobject_cast<QComboBox *>(editor)) {
-        if (nan || value < 0 || value >= float(combo->count()))
-            mark_out_of_range(editor);
         if (!nan)
             combo->setCurrentIndex(truncated_int(value));
+        if (nan || value < 0 || value >= float(combo->count()))
+            mark_out_of_range(editor);
         return true;
     }
     if (auto spin = qobject_cast<QSpinBox *>(editor)) {
-        if (nan || value < float(spin->minimum()) || value > float(spin->maximum()))
-            mark_out_of_range(editor);
         if (!nan)
             spin->setValue(truncated_int(value));
+        if (nan || value < float(spin->minimum()) || value > float(spin->maximum()))
+            mark_out_of_range(editor);
         return true;
     }
     if (auto dspin = qobject_cast<QDoubleSpinBox *>(editor)) {
-        if (nan || double(value) < dspin->minimum() || double(value) > dspin->maximum())
-            mark_out_of_range(editor);
         if (!nan)
             dspin->setValue(double(value));
+        if (nan || double(value) < dspin->minimum() || double(value) > dspin->maximum())
+            mark_out_of_range(editor);
         return true;
     }
     if (auto bits = qobject_cast<KBitWidget *>(editor)) {
