@@ -18,6 +18,8 @@
 #include <QDebug>
 #include <QMessageBox>
 
+extern KParamDesc zvr625_params[];
+
 namespace {
 
 // Rows of zvr625_params.
@@ -60,8 +62,7 @@ void translate_in_place(QStringList &list)
 // A row's default as the editor's value.
 float default_of(int row)
 {
-    const KParamDesc &r = param_table[row];
-    return float(double(r.default_value) / double(r.scale) - double(r.offset));
+    return float(zvr625_params[row].shown_from_stored(double(zvr625_params[row].default_value)));
 }
 
 // The combo's index of the text at position in list; -1 when absent.
@@ -761,15 +762,12 @@ void KZVR625::port2_safe_changed(int, bool)
 }
 
 template <class Functor>
-void KZVR625::walk_all(const Functor &functor, void *data)
+void KZVR625::walk_all(Functor &shared, void *data)
 {
-    for (KWidgetTreeItem *root : {tree_root, uart_group, spi_group}) {
-        // A copy per tree, so a walk started by a reaction can't swap the
-        // store under this one.
-        Functor walk = functor;
-        walk.data = data;
-        walk.device = this;
-        root->apply(walk);
+    walk(shared, data);
+    for (KWidgetTreeItem *root : {uart_group, spi_group}) {
+        Functor copy = shared;
+        root->apply(copy);
     }
 }
 
@@ -812,7 +810,7 @@ bool KZVR625::compare_file(QIODevice *file)
     KConfigNode *root = open_compare_file(file);
     if (!root)
         return false;
-    walk_all(zvr625::ccw_t(), root);
+    walk_all(zvr625::ccw, root);
     set_tree_compare_mode(true);
     delete root;
     return true;
@@ -824,7 +822,7 @@ bool KZVR625::compare_to_device(KProto *proto)
     if (!read_cfg_image(proto, image))
         return report_read_failure();
     show_compare_header(device_title);
-    walk_all(zvr625::ecw_t(), &image);
+    walk_all(zvr625::ecw, &image);
     set_tree_compare_mode(true);
     return true;
 }

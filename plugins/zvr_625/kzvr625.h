@@ -121,10 +121,10 @@ private:
     void set_directions(int transmit, int receive);
     void clear_style(QWidget *editor);
     bool report_read_failure();
-    // Applies a copy of the functor, pointed at data and this page, to the
-    // main tree, the UART group and the SPI group in turn.
+    // Points the shared functor at data and this page, then walks copies of
+    // it over the main tree, the UART group and the SPI group in turn.
     template <class Functor>
-    void walk_all(const Functor &functor, void *data);
+    void walk_all(Functor &shared, void *data);
 };
 
 #endif // KZVR625_H

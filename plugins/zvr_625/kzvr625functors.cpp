@@ -37,6 +37,9 @@ void show_list_value(KDevice *device, int param_index, KWidgetTreeItem *item, fl
 
 namespace zvr625 {
 
+ecw_t ecw;
+ccw_t ccw;
+
 int ecw_t::action(KWidgetTreeItem *item)
 {
     const int index = param_of(item);

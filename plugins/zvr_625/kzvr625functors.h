@@ -28,6 +28,11 @@ public:
     int action(KWidgetTreeItem *item) override;
 };
 
+// The page's shared instances; a walk points one at its store and works
+// on a copy.
+extern ecw_t ecw;
+extern ccw_t ccw;
+
 } // namespace zvr625
 
 // Puts a stored code into the item's compare cell: rows 0 and 1 as a

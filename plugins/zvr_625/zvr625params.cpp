@@ -4,12 +4,6 @@
 // the page's value hooks turn editor values into the stored codes.
 #include "kparamdesc.h"
 
-#ifndef ZVR_PARAM_TABLE
-// Until the framework binds a table by its own name, the table is the
-// framework's param_table itself.
-#define zvr625_params param_table
-#endif
-
 KParamDesc zvr625_params[] = {
     //         type      addr default section                       key
     KParamDesc(PT_UINT8, 10,  2,      QStringLiteral("Fiber TX"),  QStringLiteral("Commutation")),        // 0
@@ -29,8 +23,4 @@ KParamDesc zvr625_params[] = {
     KParamDesc(PT_UINT8, 38,  0,      QStringLiteral("UART"),      QStringLiteral("UART role")),          // 14
     KParamDesc(PT_UINT8, 29,  0,      QStringLiteral("SPI"),       QStringLiteral("SPI bit count")),      // 15
 };
-#ifdef ZVR_PARAM_TABLE
 ZVR_PARAM_TABLE(zvr625_params)
-#else
-int param_count = int(sizeof(param_table) / sizeof(param_table[0]));
-#endif
