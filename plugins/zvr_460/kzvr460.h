@@ -1,0 +1,133 @@
+#ifndef KZVR460_H
+#define KZVR460_H
+
+#include "kcfgdevice.h"
+#include "kserialdataface.h"
+#include "kwheelfilter.h"
+
+#include <QString>
+
+class KBitWidget;
+class QByteArray;
+class QComboBox;
+class QLabel;
+class QPainter;
+
+namespace Ui {
+class KZVR460;
+}
+
+// The widgets of one place of the rack; the form or the grid owns them.
+struct SlotWidgets
+{
+    QLabel *barrier_label = nullptr;     // caption "M1" .. "M16"
+    QComboBox *barrier_combo = nullptr;  // 0 "None", k = module row k - 1
+    QLabel *barrier_mark = nullptr;      // difference mark of the module
+    QLabel *barrier_compare = nullptr;   // compared module
+    KBitWidget *channel_bits = nullptr;  // bit c set: channel c + 1 counted
+    QLabel *channel_mark = nullptr;      // difference mark of the channels
+    KBitWidget *compare_bits = nullptr;  // compared channels, never editable
+};
+
+// The page of the ZVR-460 rack (8 or 16 places). "Slots" holds one row per
+// place, in which the user says which module sits there and which of its
+// channels count for the rack's error indication, next to a drawing of the
+// rack; "Communication" is the serial page. The places come in two groups,
+// M1-M8 and M9-M16, each either "Grouped" (one row sets all eight places)
+// or "Individual".
+class KZVR460 : public KCfgDevice, public KSerialDataFace
+{
+    Q_OBJECT
+public:
+    KZVR460(int type_id, const QString &model);
+    ~KZVR460() override;
+
+    QString model_name() override;
+    QString display_name() override;
+    QString model_description() override;
+    QString model_picture() override;
+    bool can_save_config() override { return true; }
+    bool can_open_config() override { return true; }
+    bool has_advanced() override { return false; }
+    bool can_compare_file() override { return true; }
+    bool can_compare_device() override { return true; }
+    bool can_write_device() override { return true; }
+    bool can_read_device() override { return true; }
+    bool can_upgrade() override { return false; }
+    bool can_write_dump() override { return true; }
+    bool can_read_dump() override { return true; }
+
+    // Module combo index <-> module code of the "Barrier" rows.
+    bool value_from_widget(QWidget *editor, int param_index, float *value) override;
+    bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
+
+    bool reset_defaults(bool keep) override;
+    bool read_cfg_from_device(KProto *proto) override;
+    bool write_eeprom(KProto *proto) override;
+    bool compare_file(QIODevice *file) override;
+    bool compare_to_device(KProto *proto) override;
+    void end_compare(bool comparing) override;
+    bool upgrade(KProto *proto, QByteArray &file) override;
+
+    void show_compare_header(const QString &caption) override;
+    void config_to_widgets() override;
+
+    // The image read from the device with the channel boxes (or, comparing,
+    // the compare boxes) set from its mask bytes; null after a failure,
+    // which has been reported. The caller deletes the image.
+    QByteArray *read_image(KProto *proto, bool to_compare);
+
+    // Draws the rack from the current editors into slots_label.
+    void update_picture();
+
+    int places() const { return channels / 2; }
+
+    QString model;
+    quint8 channels;        // 16 for 8 places, 32 for 16
+    Ui::KZVR460 *form;      // owned
+    KWheelFilter wheel_filter;
+    KBitWidget *group_bits[2];
+    SlotWidgets slot_widgets[16];
+    int saved_width = 0;    // scroll area width before comparing; 0: none
+    bool applying_defaults = false;
+
+public slots:
+    void commonParamChanged(int);
+    void serialParamChanged(int);
+    void conf_type_changed(int index);
+    void grp1_barrier_changed(int index);
+    void grp1_check_changed(int bit, bool value);
+    void conf_type2_changed(int index);
+    void grp2_barrier_changed(int index);
+    void grp2_check_changed(int bit, bool value);
+    void barrier_combo_changed(int);
+    void barrier_check_changed();
+    void device_selected(bool);
+
+private:
+    void fill_slot_widgets();
+    void build_group_tree(int group, int module_count, const char *module_mask);
+    void connect_signals();
+    bool apply_defaults();
+    bool slots_equal(int first, int last) const;
+    void set_group_spacing(int group, bool individual);
+    bool ask_group_overwrite();
+    void set_group_module(int index, int first, KBitWidget *bits);
+    void set_group_channel(int first, int bit, bool value);
+    void set_compare_width(bool comparing);
+    void group_mode_changed(int group, int index);
+    void slot_module_changed(int place);
+    // Puts each group into "Grouped" when its eight places are equal, else
+    // into "Individual".
+    void choose_group_modes();
+    void set_bits_from_masks(const QByteArray &image, bool to_compare);
+    void show_compare_boxes();
+
+    void draw_slot(quint8 place, QPainter *painter);
+    void draw_channel_box(quint8 place, int module_row, int channel, QPainter *painter);
+
+    QComboBox *group_combo(int group) const;
+    QComboBox *group_module_combo(int group) const;
+};
+
+#endif // KZVR460_H

@@ -1,0 +1,124 @@
+// The rack page and its configuration image: the module hooks, reading and
+// writing the 26 bytes, and the channel masks packed into them.
+#include "kzvr460.h"
+
+#include "kbitwidget.h"
+#include "kparamfunctors.h"
+#include "kproto.h"
+#include "kwidgettreeitem.h"
+#include "kzvr460moduledescr.h"
+#include "zvr460masks.h"
+#include "zvr460params.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+namespace {
+
+// Only the "Barrier" rows carry a module; every other row passes unchanged.
+bool is_module_row(int param_index)
+{
+    return param_index > ROW_FAULT_STATUS && param_index < zvr460_param_count
+           && zvr460_params[param_index].has_address();
+}
+
+} // namespace
+
+bool KZVR460::value_from_widget(QWidget *, int param_index, float *value)
+{
+    if (!is_module_row(param_index))
+        return true;
+    const float index = *value;
+    if (index == 0)
+        return true; // "None" stores 0
+    // No selection, or an index beyond the table: the row is skipped, so its
+    // byte stays 0xFF and a file gets no key.
+    if (index < 0 || index > zvr460_module_count)
+        return false;
+    *value = float(zvr460_module_table[int(index) - 1].code);
+    return true;
+}
+
+bool KZVR460::value_to_widget(QWidget *, int param_index, float *value, bool)
+{
+    if (!is_module_row(param_index))
+        return true;
+    if (*value == 0)
+        return true;
+    for (int i = 0; i < zvr460_module_count; ++i) {
+        if (float(zvr460_module_table[i].code) == *value) {
+            *value = float(i + 1);
+            return true;
+        }
+    }
+    // A code that names no module leaves the combo as it was.
+    return false;
+}
+
+void KZVR460::set_bits_from_masks(const QByteArray &image, bool to_compare)
+{
+    const QVector<quint8> counted = zvr460_unpack_masks(image, channels);
+    for (int place = 0; place < counted.size(); ++place) {
+        const SlotWidgets &slot = slot_widgets[place];
+        KBitWidget *bits = to_compare ? slot.compare_bits : slot.channel_bits;
+        bits->setBit(0, counted.at(place) & 1u);
+        bits->setBit(1, counted.at(place) & 2u);
+    }
+}
+
+QByteArray *KZVR460::read_image(KProto *proto, bool to_compare)
+{
+    auto *image = new QByteArray(image_span, char(0xFF));
+    if (!proto || !proto->read_cfg_block(image_base, image)) {
+        delete image;
+        show_failed();
+        QString text = tr("Read device failed");
+        report_error(text, tr("Error"));
+        return nullptr;
+    }
+    set_bits_from_masks(*image, to_compare);
+    return image;
+}
+
+bool KZVR460::read_cfg_from_device(KProto *proto)
+{
+    QByteArray *image = read_image(proto, false);
+    if (!image)
+        return false;
+    run_progress_animation();
+    walk(etw, image);
+    // The walk sets the module combos, and a module choice resets its
+    // channel boxes: the boxes take the device's masks once more.
+    set_bits_from_masks(*image, false);
+    delete image;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    choose_group_modes();
+    param_changed(-1);
+    update_picture();
+    show_done();
+    return true;
+}
+
+bool KZVR460::write_eeprom(KProto *proto)
+{
+    QByteArray image(image_span, char(0xFF));
+    walk(wte, &image);
+
+    QVector<quint8> counted;
+    for (int place = 0; place < places(); ++place) {
+        const KBitWidget *bits = slot_widgets[place].channel_bits;
+        counted << quint8((bits->testBit(0) ? 1 : 0) | (bits->testBit(1) ? 2 : 0));
+    }
+    zvr460_pack_masks(counted, channels, image);
+
+    run_progress_animation();
+    const bool written = proto && proto->write_cfg_block(image_base, image);
+    if (written) {
+        show_done();
+    } else {
+        QString text = tr("Write device failed");
+        report_error(text, tr("Error"));
+        show_failed();
+    }
+    return written;
+}

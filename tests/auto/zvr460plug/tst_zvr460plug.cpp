@@ -1,0 +1,84 @@
+// The ZVR-460 plug-in as the program meets it: metadata, interface, models,
+// and create_device, which the program also calls once only to learn the
+// first model's type id.
+#include "kdevice.h"
+#include "kdeviceinterface.h"
+
+#include <QJsonArray>
+#include <QPluginLoader>
+#include <QtTest>
+#include <memory>
+
+class tst_zvr460plug : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void metadata_and_casts();
+    void create_device_data();
+    void create_device();
+
+private:
+    QPluginLoader loader{QStringLiteral(ZVR460_PLUGIN)};
+    KDeviceInterface *plugin = nullptr;
+};
+
+void tst_zvr460plug::initTestCase()
+{
+    QObject *root = loader.instance();
+    QVERIFY2(root, qPrintable(loader.errorString()));
+    plugin = qobject_cast<KDeviceInterface *>(root);
+    QVERIFY(plugin);
+}
+
+void tst_zvr460plug::metadata_and_casts()
+{
+    const QJsonObject meta = loader.metaData();
+    QCOMPARE(meta.value(QStringLiteral("IID")).toString(), QStringLiteral("zvr_460_plug"));
+    QCOMPARE(meta.value(QStringLiteral("className")).toString(), QStringLiteral("KZVR460Plug"));
+    QCOMPARE(meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray(),
+             QJsonArray({QStringLiteral("zvr_460_plug")}));
+    QObject *root = loader.instance();
+    QCOMPARE(root->qt_metacast("KZVR460Plug"), static_cast<void *>(root));
+    QVERIFY(root->qt_metacast("KZVRDevPlug"));
+    QCOMPARE(root->qt_metacast(KDeviceInterface_iid), static_cast<void *>(plugin));
+
+    QCOMPARE(plugin->device_list(),
+             QStringList({QStringLiteral("ZVR-460-102"), QStringLiteral("ZVR-460-202")}));
+    QCOMPARE(plugin->family_name(), QStringLiteral("ZVR-460"));
+    QVERIFY(plugin->description().startsWith(QStringLiteral("Modules ZVR-460 with 8/16 places")));
+    QCOMPARE(plugin->group_picture(), QStringLiteral(":/zvr460/group"));
+}
+
+void tst_zvr460plug::create_device_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("first model") << "ZVR-460-102" << 70 << "Module with 8 places.";
+    QTest::newRow("second model") << "ZVR-460-202" << 71 << "Module with 16 places.";
+    QTest::newRow("other text") << "ZVR-460-102 " << 71 << "Module with 16 places.";
+    QTest::newRow("empty") << "" << 71 << "Module with 16 places.";
+}
+
+void tst_zvr460plug::create_device()
+{
+    QFETCH(QString, model);
+    QFETCH(int, type);
+    QFETCH(QString, description);
+    const int windows = QApplication::topLevelWidgets().size();
+    std::unique_ptr<KDevice> device(plugin->create_device(model));
+    QVERIFY(device);
+    QCOMPARE(device->type_id, type);
+    QCOMPARE(device->model_name(), model);
+    QCOMPARE(device->display_name(), model);
+    QCOMPARE(device->model_description(), description);
+    // Made and dropped without a trace: no window of its own shows up.
+    QVERIFY(device->page);
+    QVERIFY(!device->page->isVisible());
+    device.reset();
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+}
+
+QTEST_MAIN(tst_zvr460plug)
+#include "tst_zvr460plug.moc"
