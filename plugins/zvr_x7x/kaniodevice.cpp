@@ -1,0 +1,31 @@
+#include "kaniodevice.h"
+#include "ksensorref.h"
+#include "kwidgettreeitem.h"
+
+#include <QFrame>
+
+KAnIODevice::KAnIODevice(int type_id, quint8 inputs, quint8 outputs, bool rtd_only)
+    : KCfgDevice(type_id)
+    , inputs(inputs)
+    , outputs(outputs)
+    , pages(qMax(inputs, outputs))
+    , rtd_only(rtd_only)
+    , tools_tree(nullptr)
+    , sensors(new QList<KSensorRef *>)
+    , tools_min_span(1.0f)
+    , tools_ui(nullptr)
+{
+    if (!page)
+        page = new QFrame;
+    load(this);
+}
+
+KAnIODevice::~KAnIODevice()
+{
+    delete tools_tree;
+    for (KSensorRef *entry : qAsConst(*sensors)) {
+        delete entry->chr;
+        delete entry;
+    }
+    delete sensors;
+}

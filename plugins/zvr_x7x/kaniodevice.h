@@ -1,0 +1,63 @@
+#ifndef KANIODEVICE_H
+#define KANIODEVICE_H
+
+#include "kcfgdevice.h"
+#include "kpluginloader.h"
+#include "ksensorchar.h"
+
+#include <QList>
+
+class QComboBox;
+class QDoubleSpinBox;
+class KWidgetTreeItem;
+struct KSensorRef;
+namespace Ui { class KTOOLS; }
+
+// The page base of the analog converters: a table-driven page that keeps one
+// sensor characteristic per channel and one for the Tools page, and the list
+// of characteristics that the sensor plug-ins publish and the model accepts.
+class KAnIODevice : public KCfgDevice, public KPluginLoader
+{
+    Q_OBJECT
+public:
+    // Builds the empty sensor list, then fills it from every sensor plug-in
+    // of the plug-in folder.
+    KAnIODevice(int type_id, quint8 inputs, quint8 outputs, bool rtd_only);
+    ~KAnIODevice() override;
+
+    // Takes the characteristics of a sensor plug-in; other plug-ins are
+    // ignored. Each is bound to the model's range row or dropped.
+    void plugin_loaded(QObject *instance) override;
+    virtual void add_sensor_type(const QString &type_name) = 0;
+    virtual bool channel_ranges(quint8 channel, float *in_min, float *in_max,
+                                float *out_lo, float *out_hi, float *out_span) = 0;
+    // The wiring code of a channel: 0 two-wire, 1 three-wire, 2 four-wire,
+    // 3 when no wiring applies.
+    virtual int connection_code(quint8 channel) = 0;
+
+    // Accepts an entry into the sensor list and sets its indexes; false when
+    // refused (the caller then deletes the entry and its characteristic).
+    bool add_sensor(KSensorRef *entry);
+    KSensorRef *lookupSensor(int type_index, int char_index) const;
+    // By sensor id; only its low 16 bits count, as in the device image.
+    KSensorRef *lookupSensor(int id) const;
+    bool copy_sensor(KSensorChar &target, int type_index, int char_index) const;
+    // Puts the model's range of the sensor onto the two spin boxes.
+    void set_range_limits(quint8 channel, int sensor_id, QDoubleSpinBox *min_spin,
+                          QDoubleSpinBox *max_spin, bool reset);
+    void fill_base_resistances(const KSensorChar &chr, QComboBox *combo) const;
+    void comboPosTo_TR_base(int position, KSensorChar &chr) const;
+
+    quint8 inputs;
+    quint8 outputs;
+    quint8 pages;
+    bool rtd_only; // thermoresistances and resistances only
+    KSensorChar channel_chars[2];
+    KSensorChar tools_char; // the Tools page, pseudo-channel 255
+    KWidgetTreeItem *tools_tree;
+    QList<KSensorRef *> *sensors;
+    float tools_min_span;
+    Ui::KTOOLS *tools_ui;
+};
+
+#endif // KANIODEVICE_H
