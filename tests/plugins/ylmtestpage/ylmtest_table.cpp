@@ -2,7 +2,7 @@
 // the page's own, and the interval pattern at the top of the window.
 #include "kparamdesc.h"
 
-KParamDesc param_table[] = {
+KParamDesc ylmtest_params[] = {
     //         type       addr default section                    key
     KParamDesc(PT_UINT8,  1,   1,      QStringLiteral("RS-485"),  QStringLiteral("Address")),
     KParamDesc(PT_UINT8,  2,   4,      QStringLiteral("RS-485"),  QStringLiteral("Baud rate")),
@@ -13,4 +13,4 @@ KParamDesc param_table[] = {
     KParamDesc(PT_BOOL,   8,   1,      QStringLiteral("Inputs"),  QStringLiteral("Enabled")),
     KParamDesc(PT_RAW24,  9,   4,      QStringLiteral("RS-485"),  QStringLiteral("Interframe interval")),
 };
-int param_count = int(sizeof(param_table) / sizeof(param_table[0]));
+ZVR_PARAM_TABLE(ylmtest_params)
