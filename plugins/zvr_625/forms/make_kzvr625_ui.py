@@ -185,7 +185,9 @@ def main():
     w("</item>", 3)
     w("<item>", 3)
     w('<widget class="QWidget" name="squirrel">', 4)
-    w('<layout class="QVBoxLayout" name="squirrel_lay">', 5)
+    # The spacer takes the height the picture does not need, so the picture
+    # keeps the height its width asks for.
+    w('<layout class="QVBoxLayout" name="squirrel_lay" stretch="0,1">', 5)
     w('<property name="spacing">', 6)
     w("<number>5</number>", 7)
     w("</property>", 6)
