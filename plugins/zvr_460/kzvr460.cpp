@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QTabBar>
 
@@ -130,6 +131,24 @@ KZVR460::KZVR460(int type_id, const QString &model_)
     // Only the difference marks keep their width; the rest share the room.
     for (int column = 0; column < form->config_lay->columnCount(); ++column)
         form->config_lay->setColumnStretch(column, column == 2 ? 0 : 1);
+
+    form->scrollAreaWidgetContents->installEventFilter(this);
+}
+
+// The scroll area takes its width hint once, before the page has its fonts
+// and its combos their items, and would then cut the settings off for the
+// picture. The settings column keeps the room of its widest row; the picture
+// takes what is left.
+bool KZVR460::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == form->scrollAreaWidgetContents
+        && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
+        const int needed = form->scrollAreaWidgetContents->minimumSizeHint().width()
+                           + form->scrollArea->verticalScrollBar()->sizeHint().width();
+        if (form->scrollArea->minimumWidth() < needed)
+            form->scrollArea->setMinimumWidth(needed);
+    }
+    return KCfgDevice::eventFilter(watched, event);
 }
 
 KZVR460::~KZVR460()

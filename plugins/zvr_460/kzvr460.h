@@ -71,6 +71,7 @@ public:
 
     void show_compare_header(const QString &caption) override;
     void config_to_widgets() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The image read from the device with the channel boxes (or, comparing,
     // the compare boxes) set from its mask bytes; null after a failure,
@@ -79,6 +80,8 @@ public:
 
     // Draws the rack from the current editors into slots_label.
     void update_picture();
+    // The drawing as an SVG document, 600 x 700 for 8 places, 1000 x 700 for 16.
+    QByteArray rack_svg();
 
     int places() const { return channels / 2; }
 
