@@ -33,6 +33,8 @@ struct KAnIODescr
     const KSensorRange *ranges;
     // One row of ADC limits (Ohm, gain steps 0 to 3) per entry of codes.
     const quint16 (*adc_limits)[4];
+    // Signal limits (mV) of the thermocouple and voltage gain steps 0 to 4.
+    const quint16 *signal_thresholds;
 
     // The first range row with that id, or null.
     const KSensorRange *range_of(int id) const;

@@ -29,3 +29,9 @@ KAnIODevice::~KAnIODevice()
     }
     delete sensors;
 }
+
+int KAnIODevice::tools_tab_index()
+{
+    // The Tools page is the first tab of a model with outputs.
+    return outputs ? 0 : -1;
+}

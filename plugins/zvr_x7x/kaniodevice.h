@@ -28,12 +28,45 @@ public:
     // Takes the characteristics of a sensor plug-in; other plug-ins are
     // ignored. Each is bound to the model's range row or dropped.
     void plugin_loaded(QObject *instance) override;
+    // verify false: puts the CRC into the image's last two bytes; true: checks
+    // the CRC over the whole image, stored CRC included. False for a null image.
+    virtual bool image_checksum(QByteArray *image, bool verify);
     virtual void add_sensor_type(const QString &type_name) = 0;
     virtual bool channel_ranges(quint8 channel, float *in_min, float *in_max,
                                 float *out_lo, float *out_hi, float *out_span) = 0;
     // The wiring code of a channel: 0 two-wire, 1 three-wire, 2 four-wire,
     // 3 when no wiring applies.
     virtual int connection_code(quint8 channel) = 0;
+
+    int tools_tab_index() override;
+    // Builds the image from the page and the channels' sensors and writes it.
+    bool write_eeprom(KProto *proto) override;
+    bool compare_file(QIODevice *file) override;
+    // A file comparison shows no file-name heading.
+    void show_compare_header(const QString &) override {}
+    // Each channel's section starts with its sensor id, then the table's rows.
+    void widgets_to_config(KConfigNode *root) override;
+
+    // Reads and checks the image; the caller owns it. Null after a failed
+    // block or a wrong CRC, both reported.
+    QByteArray *read_image(KProto *proto);
+    // The list entry of the sensor whose id the image holds for the channel,
+    // or null. On the way the channel's input connection byte in the image
+    // becomes the page's wiring code, so the image is changed.
+    KSensorRef *sensor_from_image(quint8 channel, QByteArray &image, const char *log_tag);
+    // The channel's input connection byte between the device's value and the
+    // page's wiring code.
+    void encode_input_connection(bool to_device, quint8 channel, const KSensorChar &chr,
+                                 QByteArray &image);
+    // Writes the channel's ADC gain code; 0 on success, else the reason:
+    // 1 no range, 2 wrong wiring for a resistive sensor, 3 ADC range exceeded,
+    // 4 code not storable, 5 unknown sensor kind.
+    int select_adc_gain(quint8 channel, QByteArray &image);
+    // Writes the channel's linearisation table at the finest tolerance that
+    // fits the model's segment count.
+    bool linearize(quint8 channel, QByteArray &image);
+    bool build_approx_table(quint8 channel, float in_min, float in_max, float out_lo,
+                            float out_hi, double tolerance, QByteArray &image);
 
     // Accepts an entry into the sensor list and sets its indexes; false when
     // refused (the caller then deletes the entry and its characteristic).
@@ -58,6 +91,10 @@ public:
     QList<KSensorRef *> *sensors;
     float tools_min_span;
     Ui::KTOOLS *tools_ui;
+
+private:
+    // The write question for a channel whose ADC gain could not be set.
+    bool ask_to_write_anyway(quint8 channel, int reason);
 };
 
 #endif // KANIODEVICE_H
