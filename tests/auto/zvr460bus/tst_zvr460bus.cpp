@@ -12,6 +12,7 @@
 #include "kmultidevmanager.h"
 #include "kserial.h"
 #include "kserialmonitor.h"
+#include "kserialroottile.h"
 #include "messageboxanswerer.h"
 #include "simserialbus.h"
 
@@ -106,6 +107,8 @@ void tst_zvr460bus::read_change_write()
     QCoreApplication::processEvents();
     QCOMPARE(window->group_tiles.size(), 1);
     QCOMPARE(window->group_tiles.first()->name(), QStringLiteral("ZVR-460"));
+    // The first model's type id makes the family a serial bus family.
+    QVERIFY(qobject_cast<KSerialRootTile *>(window->group_tiles.first()));
 
     bus = std::make_unique<SimSerialBus>();
     bus->add_module(9);
@@ -126,6 +129,8 @@ void tst_zvr460bus::read_change_write()
     QVERIFY(window->current_device);
     QCOMPARE(window->current_device->model_name(), QStringLiteral("ZVR-460-102"));
     QCOMPARE(window->bus_manager->current_address(), 9);
+    QCOMPARE(window->ui->device_conn->pixmap(Qt::ReturnByValue).toImage(),
+             QPixmap(QStringLiteral(":/modbus")).toImage());
     QVERIFY(!window->ui->read_eeprom_btn->isHidden());
 
     // Read: the 26 bytes show on the page.

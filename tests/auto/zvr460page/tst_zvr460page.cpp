@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QSignalSpy>
 #include <QSpacerItem>
@@ -706,11 +707,17 @@ void tst_zvr460page::wheel_over_rack_combos()
     box->setCurrentIndex(1);
     const int before = box->currentIndex();
 
-    const QPoint inside(5, 5);
-    QWheelEvent turn(QPointF(inside), QPointF(box->mapToGlobal(inside)), QPoint(),
-                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    const QPoint inside(5, 7);
+    const QPoint pointer = box->mapToGlobal(inside);
+    QCursor::setPos(pointer);
+    QWheelEvent turn(QPointF(inside), QPointF(pointer), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(box, &turn);
     QCOMPARE(box->currentIndex() == before, filtered);
+    // The eaten turn leaves the pointer just above the box, so the next one
+    // reaches the scroll area.
+    const QPoint above(pointer.x(), box->mapToGlobal(QPoint(0, 0)).y() - 1);
+    QCOMPARE(QCursor::pos(), filtered ? above : pointer);
 }
 
 QTEST_MAIN(tst_zvr460page)

@@ -1,6 +1,6 @@
 // The ZVR-460 plug-in as the program meets it: metadata, interface, models,
-// and create_device, which the program also calls once only to learn the
-// first model's type id.
+// its Russian translation, and create_device, which the program also calls
+// once only to learn the first model's type id.
 #include "kdevice.h"
 #include "kdeviceinterface.h"
 
@@ -9,12 +9,24 @@
 #include <QtTest>
 #include <memory>
 
+namespace {
+
+QStringList logged;
+
+void record(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged << message;
+}
+
+} // namespace
+
 class tst_zvr460plug : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void metadata_and_casts();
+    void russian_texts();
     void create_device_data();
     void create_device();
 
@@ -25,7 +37,9 @@ private:
 
 void tst_zvr460plug::initTestCase()
 {
+    QtMessageHandler previous = qInstallMessageHandler(record);
     QObject *root = loader.instance();
+    qInstallMessageHandler(previous);
     QVERIFY2(root, qPrintable(loader.errorString()));
     plugin = qobject_cast<KDeviceInterface *>(root);
     QVERIFY(plugin);
@@ -46,8 +60,24 @@ void tst_zvr460plug::metadata_and_casts()
     QCOMPARE(plugin->device_list(),
              QStringList({QStringLiteral("ZVR-460-102"), QStringLiteral("ZVR-460-202")}));
     QCOMPARE(plugin->family_name(), QStringLiteral("ZVR-460"));
-    QVERIFY(plugin->description().startsWith(QStringLiteral("Modules ZVR-460 with 8/16 places")));
     QCOMPARE(plugin->group_picture(), QStringLiteral(":/zvr460/group"));
+}
+
+// Its own translation loads from translations/ru beside the program; only
+// the family's shared file, which this test folder does not hold, is missed.
+void tst_zvr460plug::russian_texts()
+{
+    const QString failed = QStringLiteral("Failed to load translation from");
+    QStringList failures;
+    for (const QString &line : qAsConst(logged)) {
+        if (line.contains(failed))
+            failures << line;
+    }
+    QCOMPARE(failures.size(), 1);
+    QVERIFY(failures.first().contains(QLatin1String("zvr-x7x_ru")));
+    QVERIFY(plugin->description().startsWith(QStringLiteral("Модули ZVR-460 на 8/16 мест")));
+    QCOMPARE(QCoreApplication::translate("KZVR460ModuleDescr", "2 channels monitored"),
+             QStringLiteral("Контроль 2 каналов"));
 }
 
 void tst_zvr460plug::create_device_data()
@@ -55,10 +85,10 @@ void tst_zvr460plug::create_device_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("description");
-    QTest::newRow("first model") << "ZVR-460-102" << 70 << "Module with 8 places.";
-    QTest::newRow("second model") << "ZVR-460-202" << 71 << "Module with 16 places.";
-    QTest::newRow("other text") << "ZVR-460-102 " << 71 << "Module with 16 places.";
-    QTest::newRow("empty") << "" << 71 << "Module with 16 places.";
+    QTest::newRow("first model") << "ZVR-460-102" << 70 << "Модуль на 8 мест.";
+    QTest::newRow("second model") << "ZVR-460-202" << 71 << "Модуль на 16 мест.";
+    QTest::newRow("other text") << "ZVR-460-102 " << 71 << "Модуль на 16 мест.";
+    QTest::newRow("empty") << "" << 71 << "Модуль на 16 мест.";
 }
 
 void tst_zvr460plug::create_device()
