@@ -329,16 +329,38 @@ MODELS = [("003", 0, 0, 2), ("023", 0, 2, 2), ("103", 1, 0, 2),
           ("111", 1, 1, 0), ("123", 1, 2, 2), ("222", 2, 2, 1)]
 
 
+def half(canvas):
+    """The canvas at half size, each pixel the mean of four (smooth edges)."""
+    small = Canvas(canvas.w // 2, canvas.h // 2)
+    for y in range(small.h):
+        for x in range(small.w):
+            total = [0, 0, 0, 0]
+            for dy in (0, 1):
+                for dx in (0, 1):
+                    i = ((2 * y + dy) * canvas.w + 2 * x + dx) * 4
+                    a = canvas.px[i + 3]
+                    for c in range(3):
+                        total[c] += canvas.px[i + c] * a
+                    total[3] += a
+            i = (y * small.w + x) * 4
+            if total[3]:
+                small.px[i:i + 4] = bytes([total[c] // total[3] for c in range(3)] + [total[3] // 4])
+    return small
+
+
 def tiles():
+    """Tiles as small as the catalogue shows them: drawn at twice the size,
+    then halved."""
     out = {}
     for code, p1, p2, optics in MODELS:
         canvas = Canvas(140, 190)
         device(canvas, 10, 10, p1, p2, optics)
-        out["zvr-625-%s.png" % code] = canvas.png()
-    group = Canvas(300, 190)
+        out["zvr-625-%s.png" % code] = half(canvas).png()
+    # Three models side by side, each overlapping the one before.
+    group = Canvas(320, 190)
     for i, (code, p1, p2, optics) in enumerate((MODELS[0], MODELS[4], MODELS[5])):
-        device(group, 10 + i * 140 - i * 40, 10, p1, p2, optics)
-    out["group.png"] = group.png()
+        device(group, 10 + i * 90, 10, p1, p2, optics)
+    out["group.png"] = half(group).png()
     return out
 
 

@@ -4,6 +4,7 @@
 #include "ksvgwidget.h"
 #include "kwidgettreeitem.h"
 #include "kzvr625.h"
+#include "kzvrdevplug.h"
 #include "ui_kzvr625.h"
 
 #include <QComboBox>
@@ -41,6 +42,8 @@ private slots:
     void serial_background_on_shown_page();
     void every_chosen_layer_exists_data();
     void every_chosen_layer_exists();
+    // Last: a failed translation load stays failed for the process.
+    void missing_translation_gives_english_labels();
 };
 
 void tst_zvr625layers::model_layers_data()
@@ -215,5 +218,32 @@ void tst_zvr625layers::every_chosen_layer_exists()
     QCOMPARE(renderer.defaultSize(), QSize(1000, 700));
 }
 
+void tst_zvr625layers::missing_translation_gives_english_labels()
+{
+    auto russian = make_page("003");
+    QVERIFY(!russian->english_pictures);
+    KZVRDevPlug loader("no-such-translation");
+    QVERIFY(KZVRDevPlug::translation_failed());
+    auto page = make_page("003");
+    QVERIFY(page->english_pictures);
+    // The same layer drawn both ways differs only in its labels.
+    const QSize size(500, 350);
+    QImage ru(size, QImage::Format_ARGB32), en(size, QImage::Format_ARGB32);
+    ru.fill(Qt::transparent);
+    en.fill(Qt::transparent);
+    russian->ui->background_label->resize(size);
+    page->ui->background_label->resize(size);
+    russian->ui->background_label->render(&ru);
+    page->ui->background_label->render(&en);
+    QVERIFY(ru != en);
+    QFile file(":/zvr625/modes/background");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray english = file.readAll();
+    KSvgWidget::replace_all(english, QByteArray("Порт"), "Port");
+    QVERIFY(english.contains("Port 1"));
+    QVERIFY(english.contains("Port 2"));
+}
+
 QTEST_MAIN(tst_zvr625layers)
 #include "tst_zvr625layers.moc"
+

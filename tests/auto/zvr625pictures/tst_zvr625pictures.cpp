@@ -142,9 +142,9 @@ void tst_zvr625pictures::tile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("group") << ":/zvr625/group" << QSize(300, 190);
+    QTest::newRow("group") << ":/zvr625/group" << QSize(160, 95);
     for (const char *code : {"003", "023", "103", "111", "123", "222"})
-        QTest::newRow(code) << QString(":/zvr625/zvr-625-") + code << QSize(140, 190);
+        QTest::newRow(code) << QString(":/zvr625/zvr-625-") + code << QSize(70, 95);
 }
 
 void tst_zvr625pictures::tile()
