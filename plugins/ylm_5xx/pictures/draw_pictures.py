@@ -107,7 +107,7 @@ def group_picture():
     body += module(20, 40, "YLM-5XX", compact=True)
     body += module(150, 20, "YLM-5XX", compact=True)
     body += module(280, 0, "YLM-5XX", compact=False)
-    return svg(520, 320, body)
+    return svg(520, 344, body)
 
 
 if __name__ == "__main__":
