@@ -1,0 +1,102 @@
+// The ZVR-625 plug-in as the program meets it: metadata, interface, models,
+// its Russian translation, and pages whose texts and lists are Russian while
+// the model names keep the prefix that create_device splits.
+#include "kdevice.h"
+#include "kdeviceinterface.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QPluginLoader>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QStringList logged;
+
+void record(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged << message;
+}
+
+QStringList items(QComboBox *combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list << combo->itemText(i);
+    return list;
+}
+
+} // namespace
+
+class tst_zvr625plug : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void metadata_and_casts();
+    void russian_texts();
+    void pages_of_every_model();
+
+private:
+    QPluginLoader loader{QStringLiteral(ZVR625_PLUGIN)};
+    KDeviceInterface *plugin = nullptr;
+};
+
+void tst_zvr625plug::initTestCase()
+{
+    QtMessageHandler previous = qInstallMessageHandler(record);
+    QObject *root = loader.instance();
+    qInstallMessageHandler(previous);
+    QVERIFY2(root, qPrintable(loader.errorString()));
+    plugin = qobject_cast<KDeviceInterface *>(root);
+    QVERIFY(plugin);
+}
+
+void tst_zvr625plug::metadata_and_casts()
+{
+    const QJsonObject meta = loader.metaData();
+    QCOMPARE(meta.value(QStringLiteral("IID")).toString(), QStringLiteral("zvr_625_plug"));
+    QCOMPARE(meta.value(QStringLiteral("className")).toString(), QStringLiteral("KZVR625Plug"));
+    QCOMPARE(meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray(),
+             QJsonArray({QStringLiteral("zvr_625_plug")}));
+    QObject *root = loader.instance();
+    QCOMPARE(root->qt_metacast("KZVR625Plug"), static_cast<void *>(root));
+    QCOMPARE(root->qt_metacast(KDeviceInterface_iid), static_cast<void *>(plugin));
+    QCOMPARE(plugin->group_picture(), QStringLiteral(":/zvr625/group"));
+}
+
+void tst_zvr625plug::russian_texts()
+{
+    for (const QString &line : qAsConst(logged))
+        QVERIFY2(!line.contains(QLatin1String("Failed to load translation")), qPrintable(line));
+    // Translated, the model names keep "ZVR-625-" with its dashes.
+    QCOMPARE(plugin->device_list(),
+             QStringList({"ZVR-625-003", "ZVR-625-023", "ZVR-625-103", "ZVR-625-111",
+                          "ZVR-625-123", "ZVR-625-222"}));
+    QCOMPARE(plugin->family_name(), QStringLiteral("ZVR-625"));
+    QVERIFY(plugin->description().startsWith(QStringLiteral("Устройства ZVR-625-XXX")));
+}
+
+void tst_zvr625plug::pages_of_every_model()
+{
+    const int windows = QApplication::topLevelWidgets().size();
+    for (const QString &name : plugin->device_list()) {
+        std::unique_ptr<KDevice> page(plugin->create_device(name));
+        QVERIFY2(page, qPrintable(name));
+        QCOMPARE(page->type_id, 60);
+        QCOMPARE(page->model_name(), name);
+        QVERIFY(page->model_description().startsWith(QStringLiteral("Порт 1 ")));
+        QVERIFY(QFile::exists(page->model_picture()));
+        auto rx = page->page->findChild<QComboBox *>(QStringLiteral("optical_rx_comm_combo"));
+        QVERIFY(rx);
+        QCOMPARE(items(rx).first(), QStringLiteral("Выкл."));
+        QVERIFY(!page->page->isVisible());
+    }
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    QVERIFY(!plugin->create_device(QStringLiteral("ZVR-625")));
+}
+
+QTEST_MAIN(tst_zvr625plug)
+#include "tst_zvr625plug.moc"
