@@ -150,7 +150,7 @@ QString make_stage(const QString &self)
 {
     const QString stage = QFileInfo(self).absolutePath() + QStringLiteral("/stage");
     QDir().mkpath(stage);
-    const QString copy = stage + QStringLiteral("/startup");
+    const QString copy = stage + QStringLiteral("/startup_cost");
     QFile::remove(copy);
     QFile::copy(self, copy);
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -174,7 +174,7 @@ QMap<QString, double> run_child(const QString &program, const QString &mode)
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit
         || child.exitCode() != 0) {
         // Its log says why; a good run's log is only noise here.
-        std::fprintf(stderr, "startup: the %s run failed:\n%s\n", qPrintable(mode),
+        std::fprintf(stderr, "startup_cost: the %s run failed:\n%s\n", qPrintable(mode),
                      child.readAllStandardError().constData());
         return out;
     }
@@ -238,7 +238,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(1);
-    out << "startup: medians of " << runs << " runs, platform "
+    out << "startup_cost: medians of " << runs << " runs, platform "
         << qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("(default)")) << "\n"
         << "  plug-ins loaded:                " << int(m("plugins.plugins")) << " in "
         << m("plugins.load_ms") << " ms\n"
@@ -262,7 +262,7 @@ int main(int argc, char *argv[])
         out << "  missed: " << target << "\n";
     out.flush();
     if (failed_run) {
-        std::fprintf(stderr, "startup: a child run failed\n");
+        std::fprintf(stderr, "startup_cost: a child run failed\n");
         return 1;
     }
     return strict && !missed.isEmpty() ? 1 : 0;
