@@ -82,8 +82,11 @@ public slots:
     void doubleParamChanged(double);
     void serialParamChanged(int);
 
-private:
+protected:
+    // "Failed" on the progress bar, then "Read device failed!" in a box.
     void report_read_failure();
+
+private:
     void wait(int ms);
 };
 
