@@ -69,6 +69,8 @@ private slots:
     void file_round_trip_data();
     void file_round_trip();
     void refused_file_changes_nothing();
+    void failed_read_keeps_page_data();
+    void failed_read_keeps_page();
     void compare_column();
     void compare_with_file();
     void reset_defaults();
@@ -467,6 +469,37 @@ void tst_ylm5xxpage::refused_file_changes_nothing()
     QVERIFY(boxes.wait_for(1));
     QCOMPARE(written(d.get()).toHex(' '), before.toHex(' '));
     QCOMPARE(shown(d.get(), "mb_interval_spin"), QString("4"));
+}
+
+void tst_ylm5xxpage::failed_read_keeps_page_data()
+{
+    QTest::addColumn<bool>("compare");
+    QTest::newRow("read") << false;
+    QTest::newRow("compare") << true;
+}
+
+// A module that does not answer: one error box, and neither the editors nor
+// the compare column take what an unanswered read would decode to.
+void tst_ylm5xxpage::failed_read_keeps_page()
+{
+    QFETCH(bool, compare);
+    auto d = page_of(model_list[0]);
+    set(d.get(), "i3_nominal_combo", 2);
+    set(d.get(), "mb_interval_spin", 12);
+    const QByteArray before = written(d.get());
+    MemoryProto device(0x100);
+    device.memory.replace(1, 44, fresh_image());
+    device.fail(MemoryProto::ReadCfgBlock);
+    MessageBoxAnswerer boxes;
+    const bool ok = compare ? d->compare_to_device(&device) : d->read_cfg_from_device(&device);
+    QVERIFY(!ok);
+    QVERIFY(boxes.wait_for(1));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QString("Error"));
+    QCOMPARE(boxes.last().text, QString("Read device failed!"));
+    QCOMPARE(written(d.get()).toHex(' '), before.toHex(' '));
+    for (const char *name : {"in_cmp_dest", "i1_nominal_cmp", "mb_interval_cmp"})
+        QVERIFY2(widget<QWidget>(d.get(), name)->isHidden(), name);
 }
 
 void tst_ylm5xxpage::compare_column()
