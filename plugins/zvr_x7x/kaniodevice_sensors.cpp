@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDoubleSpinBox>
+#include <QLocale>
 
 namespace {
 
@@ -20,12 +21,12 @@ const quint8 unplaced = 255;
 // The shortest text that reads back as the same float: 50, 53, 100, 0.5.
 QString shortest_number(float value)
 {
-    for (int digits = 1; digits < 9; ++digits) {
-        const QString text = QString::number(double(value), 'g', digits);
-        if (text.toFloat() == value)
-            return text;
-    }
-    return QString::number(double(value), 'g', 9);
+    int digits = 1;
+    while (digits < 9 && QString::number(double(value), 'g', digits).toFloat() != value)
+        ++digits;
+    // Through the short decimal, so 50 is written "50", not "5e+01".
+    const double shown = QString::number(double(value), 'g', digits).toDouble();
+    return QString::number(shown, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace
