@@ -48,8 +48,8 @@ def terminal_block(x, y, labels, label_above):
         cx = x + 4 + pitch * i + pitch / 2
         out.append(circle(cx, y + 13, 7, SCREW))
         out.append(line(cx - 5, y + 13, cx + 5, y + 13, EDGE, 2))
-        ty = y - 6 if label_above else y + 40
-        out.append(text(cx, ty, name, 9))
+        ty = y - 6 if label_above else y + 43
+        out.append(text(cx, ty, name, 13, weight="bold"))
     return out
 
 
@@ -59,44 +59,45 @@ def module(x, y, name, compact=False):
     out = [rect(x, y, w, h, HOUSING, rx=8, width=2)]
     if not compact:
         out += terminal_block(x + 16, y + 22, ["1", "2", "3", "4", "5", "6", "7", "8"], True)
-        out += terminal_block(x + 16, y + h - 48, ["A", "B", "GND", "+24", "9", "10", "11", "12"],
+        out += terminal_block(x + 16, y + h - 48, ["A", "B", "-", "+", "9", "10", "11", "12"],
                               False)
     # Front panel with the name, the indicators and the service port.
     out.append(rect(x + 20, y + 62, w - 40, h - 124, FRONT, rx=4))
-    out.append(text(x + w / 2, y + 92, name, 20 if not compact else 22, weight="bold"))
+    out.append(text(x + w / 2, y + 96, name, 30, weight="bold"))
     leds = [("PWR", LED_ON), ("RUN", LED_ON), ("ERR", LED_OFF)]
     for i, (label, colour) in enumerate(leds):
-        ly = y + 118 + i * 20
-        out.append(circle(x + 42, ly, 5, colour))
-        out.append(text(x + 54, ly + 4, label, 11, anchor="start"))
+        ly = y + 124 + i * 22
+        out.append(circle(x + 38, ly, 6, colour))
+        out.append(text(x + 50, ly + 6, label, 16, anchor="start"))
     for i in range(4):
-        lx = x + 130 + (i % 2) * 38
-        ly = y + 118 + (i // 2) * 20
-        out.append(circle(lx, ly, 5, LED_ON if i % 2 == 0 else LED_OFF))
-        out.append(text(lx + 10, ly + 4, "I%d" % (i + 1), 11, anchor="start"))
+        lx = x + 128 + (i % 2) * 40
+        ly = y + 124 + (i // 2) * 22
+        out.append(circle(lx, ly, 6, LED_ON if i % 2 == 0 else LED_OFF))
+        out.append(text(lx + 10, ly + 6, "I%d" % (i + 1), 16, anchor="start"))
     for i in range(2):
-        lx = x + 130 + i * 38
-        ly = y + 158
-        out.append(circle(lx, ly, 5, LED_OFF))
-        out.append(text(lx + 10, ly + 4, "Q%d" % (i + 1), 11, anchor="start"))
+        lx = x + 128 + i * 40
+        ly = y + 168
+        out.append(circle(lx, ly, 6, LED_OFF))
+        out.append(text(lx + 10, ly + 6, "Q%d" % (i + 1), 16, anchor="start"))
     # Service USB port.
-    out.append(rect(x + w / 2 - 16, y + 188, 32, 12, "#6c757d", rx=2))
-    out.append(text(x + w / 2, y + 216, "USB", 10))
+    out.append(rect(x + w / 2 - 18, y + 186, 36, 12, "#6c757d", rx=2))
+    out.append(text(x + w / 2, y + 218, "USB", 14, weight="bold"))
     return out
 
 
 def svg(width, height, body):
+    # Drawn at twice the size the tiles show it, so the labels stay sharp.
     head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%d" height="%d" '
-            'viewBox="0 0 %d %d">\n' % (width, height, width, height))
+            'viewBox="0 0 %d %d">\n' % (width // 2, height // 2, width, height))
     return head + "\n".join(body) + "\n</svg>\n"
 
 
 def model_picture():
     body = module(40, 40, "YLM-5XX")
     # Group captions of the terminals.
-    body.append(text(150, 24, "IN 1-4 / OUT 1-2", 12, weight="bold"))
-    body.append(text(150, 368, "RS-485 / POWER", 12, weight="bold"))
+    body.append(text(150, 24, "IN / OUT", 18, weight="bold"))
+    body.append(text(150, 372, "RS-485 / 24 V", 18, weight="bold"))
     return svg(300, 380, body)
 
 

@@ -25,7 +25,7 @@ void tst_ylm5xxpictures::picture_data()
     QTest::newRow("group") << ":/ylm_5xx/group" << QStringList{"YLM-5XX", "PWR", "USB"} << 3;
     QTest::newRow("model") << ":/ylm_5xx/ylm_5xx"
                            << QStringList{"YLM-5XX", "PWR", "RUN", "I1", "I4", "Q1", "Q2",
-                                          "A", "B", "USB", "RS-485 / POWER"}
+                                          "A", "B", "USB", "RS-485 / 24 V"}
                            << 1;
 }
 
@@ -64,11 +64,13 @@ void tst_ylm5xxpictures::picture()
     QVERIFY(renderer.isValid());
     const QSize size = renderer.defaultSize();
     QVERIFY(size.width() > 0 && size.height() > 0);
-    QCOMPARE(renderer.viewBox().size(), size);
+    // Drawn at twice the size a tile shows it.
+    QCOMPARE(renderer.viewBox().size(), size * 2);
+    QVERIFY(size.width() <= 300 && size.height() <= 200);
 
     // Drawn, and not just a blank sheet: the housing's grey and the
     // indicators' green both show.
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size * 2, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     renderer.render(&painter);
