@@ -25,7 +25,7 @@ QString KOutputRange::label() const
 {
     switch (id) {
     case 0: case 1: case 2: case 3: case 4: case 5: case 8:
-        return QStringLiteral("%1..%2 %3")
+        return QObject::tr("%1..%2 %3")
             .arg(QString::number(min), QString::number(max), unit_text());
     case 6:
         return QObject::tr("ZVR-934");

@@ -524,7 +524,10 @@ void tst_AnIODevice::sensor_tables()
 
     // The characteristic as the sensor plug-ins publish it.
     KAnalogTestPage page(1, 1);
-    const QFileInfoList files = QDir(QStringLiteral(ZVR_PLUGIN_DIR)).entryInfoList(QDir::Files);
+    // Only the sensor plug-ins: the device plug-ins beside them are not this test's.
+    const QFileInfoList files = QDir(QStringLiteral(ZVR_PLUGIN_DIR))
+                                    .entryInfoList({QStringLiteral("*sensors_plug*")}, QDir::Files,
+                                                   QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &file : files)
         page.plugin_loaded(QPluginLoader(file.absoluteFilePath()).instance());
     if (page.sensors->isEmpty())

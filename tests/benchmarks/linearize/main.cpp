@@ -30,7 +30,8 @@ namespace {
 QHash<int, std::shared_ptr<KSensorChar>> load_sensors(const QString &folder)
 {
     QHash<int, std::shared_ptr<KSensorChar>> sensors;
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*sensors_plug*")},
+                                                           QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &file : files) {
         QPluginLoader loader(file.absoluteFilePath());
         auto set = qobject_cast<KSensorInterface *>(loader.instance());
