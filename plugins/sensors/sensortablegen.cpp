@@ -228,7 +228,7 @@ void check(const Characteristic &c, const QJsonObject &o)
     }
 }
 
-// A C string literal of UTF-8 text; each escaped byte closes its piece, so
+// A C string literal of UTF-8 text; each escaped byte ends its literal, so
 // a following hex digit never joins the escape.
 QString c_string(const QString &text)
 {
