@@ -1,0 +1,71 @@
+// The YLM-308 plug-in as a Russian program meets it: its own translation
+// loads, and the plug-in's and the page's texts come out in Russian.
+#include "kdevice.h"
+#include "kdeviceinterface.h"
+
+#include <QPluginLoader>
+#include <QTabBar>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QStringList logged;
+
+void record(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    logged << text;
+}
+
+} // namespace
+
+class tst_ylm308russian : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void translationLoads();
+    void russianTexts();
+
+private:
+    QPluginLoader loader{QStringLiteral(YLM308_PLUGIN)};
+    KDeviceInterface *plugin = nullptr;
+};
+
+void tst_ylm308russian::initTestCase()
+{
+    QtMessageHandler previous = qInstallMessageHandler(record);
+    QObject *root = loader.instance();
+    qInstallMessageHandler(previous);
+    QVERIFY2(root, qPrintable(loader.errorString()));
+    plugin = qobject_cast<KDeviceInterface *>(root);
+    QVERIFY(plugin);
+}
+
+void tst_ylm308russian::translationLoads()
+{
+    for (const QString &line : qAsConst(logged)) {
+        QVERIFY2(!(line.contains(QLatin1String("Failed to load translation"))
+                   && line.contains(QLatin1String("ylm-308_ru"))),
+                 qPrintable(line));
+    }
+}
+
+void tst_ylm308russian::russianTexts()
+{
+    QVERIFY(plugin->description().startsWith(QStringLiteral("Устройства YLM-308")));
+    std::unique_ptr<KDevice> page(plugin->create_device(QStringLiteral("YLM-308-110-000-110")));
+    QVERIFY(page);
+    QCOMPARE(page->model_description(),
+             QStringLiteral("Устройство является блоком связи ПЛК и YLM-5XX. "
+                            "Шина RS-485 и T-BUS имеют гальваническую изоляцию."));
+    QCOMPARE(page->tab_bar->tabText(0), QStringLiteral("Настройки мастера"));
+    QCOMPARE(page->tab_bar->tabText(1), QStringLiteral("Связь с YLM"));
+    QCOMPARE(page->tab_bar->tabText(2), QStringLiteral("Связь с ПЛК"));
+    auto label = page->page->findChild<QWidget *>(QStringLiteral("slave_qnty_label"));
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("Количество ведомых"));
+}
+
+QTEST_MAIN(tst_ylm308russian)
+#include "tst_ylm308russian.moc"
