@@ -72,7 +72,7 @@ bool KAnIODevice::image_checksum(QByteArray *image, bool verify)
 
 QByteArray *KAnIODevice::read_image(KProto *proto)
 {
-    if (!proto || !anio_descr)
+    if (!proto || !anio_descr || image_base == NO_ADDRESS)
         return nullptr;
     const int base = image_base;
     const int end = base + anio_descr->image_length;

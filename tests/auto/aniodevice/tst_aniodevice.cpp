@@ -131,6 +131,7 @@ private slots:
     void failed_block_write();
     void read_failures_data();
     void read_failures();
+    void unknown_sensor_in_image();
     void config_file_sections();
     void compare_file();
     void sensor_tables_data();
@@ -442,6 +443,36 @@ void tst_AnIODevice::read_failures()
     // A failed block ends the read there.
     if (failed_block >= 0)
         QCOMPARE(proto.count(MemoryProto::ReadCfgBlock), failed_block + 1);
+}
+
+void tst_AnIODevice::unknown_sensor_in_image()
+{
+    KAnalogTestPage page(2, 2);
+    offer_all(page, sensors);
+    QByteArray image(base + length, char(0xFF));
+    image[2010] = 5;
+    image[2044] = 99; // no such sensor
+    image[2045] = 0;
+    const QByteArray before = image;
+    QVERIFY(!page.sensor_from_image(0, image, "[test] "));
+    // Nothing known, nothing changed: the connection byte stays the device's.
+    QCOMPARE(image, before);
+
+    // An image that ends before the sensor id can't be read for it.
+    QByteArray cut = image.left(2045);
+    QTest::ignoreMessage(QtDebugMsg, "[test] unable to convert sensor id from eeprom. Channel: 0, "
+                                     "addr: 2044, size: 2");
+    QVERIFY(!page.sensor_from_image(0, cut, "[test] "));
+
+    // Channel 2's id (20, R lin) is found with its own bytes.
+    image[2046] = 20;
+    image[2047] = 0;
+    image[2011] = 5;
+    KSensorRef *entry = page.sensor_from_image(1, image, "");
+    QVERIFY(entry);
+    QCOMPARE(int(entry->chr->data.id), 20);
+    QCOMPARE(int(image[2011]), 1);
+    QCOMPARE(int(image[2010]), 5);
 }
 
 void tst_AnIODevice::config_file_sections()
