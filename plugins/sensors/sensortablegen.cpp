@@ -26,16 +26,6 @@ namespace {
 
 const int max_values = 3000; // KSensorCharEntry::values
 
-struct Failure
-{
-    QString text;
-};
-
-[[noreturn]] void fail(const QString &text)
-{
-    throw Failure{text};
-}
-
 struct Segment
 {
     double t_min = 0;
@@ -58,66 +48,6 @@ struct Characteristic
     QHash<qint64, double> pinned; // by abscissa
     QVector<qint64> values;       // rounded, in units of 10^-decimals
 };
-
-QString where(const Characteristic &c)
-{
-    return QStringLiteral("characteristic %1").arg(c.id);
-}
-
-QJsonValue member(const QJsonObject &o, const char *key, const QString &context)
-{
-    const QJsonValue v = o.value(QLatin1String(key));
-    if (v.isUndefined() || v.isNull())
-        fail(QStringLiteral("%1: \"%2\" is missing").arg(context, QLatin1String(key)));
-    return v;
-}
-
-double number(const QJsonObject &o, const char *key, const QString &context)
-{
-    const QJsonValue v = member(o, key, context);
-    if (!v.isDouble() || !std::isfinite(v.toDouble()))
-        fail(QStringLiteral("%1: \"%2\" is not a number").arg(context, QLatin1String(key)));
-    return v.toDouble();
-}
-
-int whole(const QJsonObject &o, const char *key, const QString &context, int lo, int hi)
-{
-    const double v = number(o, key, context);
-    if (v != std::floor(v) || v < lo || v > hi)
-        fail(QStringLiteral("%1: \"%2\" must be a whole number from %3 to %4")
-                 .arg(context, QLatin1String(key)).arg(lo).arg(hi));
-    return int(v);
-}
-
-Segment read_segment(const QJsonValue &value, const QString &context)
-{
-    if (!value.isObject())
-        fail(context + QStringLiteral(": a segment is not an object"));
-    const QJsonObject o = value.toObject();
-    Segment s;
-    s.t_min = number(o, "t_min", context);
-    s.t_max = number(o, "t_max", context);
-    if (!(s.t_min < s.t_max))
-        fail(context + QStringLiteral(": a segment's t_min is not below its t_max"));
-    const QJsonValue cs = member(o, "coefficients", context);
-    if (!cs.isArray() || cs.toArray().isEmpty())
-        fail(context + QStringLiteral(": a segment has no coefficients"));
-    for (const QJsonValue &c : cs.toArray()) {
-        if (!c.isDouble() || !std::isfinite(c.toDouble()))
-            fail(context + QStringLiteral(": a coefficient is not a number"));
-        s.coefficients << c.toDouble();
-    }
-    if (o.contains(QLatin1String("exponential"))) {
-        const QJsonValue e = o.value(QLatin1String("exponential"));
-        if (!e.isObject())
-            fail(context + QStringLiteral(": \"exponential\" is not an object"));
-        s.exponential = true;
-        s.a0 = number(e.toObject(), "a0", context);
-        s.a1 = number(e.toObject(), "a1", context);
-        s.a2 = number(e.toObject(), "a2", context);
-    }
-    return s;
-}
 
 // The segment holds t_min <= x < t_max; the last one also its t_max.
 const Segment *segment_of(const Characteristic &c, double x)
@@ -152,82 +82,6 @@ qint64 abscissa_key(double x)
     return std::llround(x * 1000.0);
 }
 
-Characteristic read_characteristic(const QJsonObject &o)
-{
-    Characteristic c;
-    c.id = quint32(whole(o, "id", QStringLiteral("a characteristic"), 1, 65535));
-    const QString context = where(c);
-    const QJsonValue name = member(o, "name", context);
-    if (!name.isString() || name.toString().isEmpty())
-        fail(context + QStringLiteral(": \"name\" is not a text"));
-    c.name = name.toString();
-    c.kind = whole(o, "kind", context, 1, 4);
-    c.start = number(o, "start", context);
-    c.step = number(o, "step", context);
-    if (!(c.step > 0))
-        fail(context + QStringLiteral(": \"step\" must be above 0"));
-    c.count = whole(o, "count", context, 1, max_values);
-    c.decimals = whole(o, "decimals", context, 0, 6);
-    if (o.contains(QLatin1String("end"))
-        && number(o, "end", context) != c.start + (c.count - 1) * c.step)
-        fail(context + QStringLiteral(": \"end\" is not start + (count - 1) * step"));
-
-    const QJsonValue segments = member(o, "segments", context);
-    if (!segments.isArray() || segments.toArray().isEmpty())
-        fail(context + QStringLiteral(": no segments"));
-    for (const QJsonValue &s : segments.toArray())
-        c.segments << read_segment(s, context);
-
-    for (const QJsonValue &p : o.value(QLatin1String("pinned")).toArray()) {
-        const QJsonObject pin = p.toObject();
-        c.pinned.insert(abscissa_key(number(pin, "t", context)), number(pin, "value", context));
-    }
-
-    for (int i = 0; i < c.count; ++i) {
-        const double x = c.start + i * c.step;
-        double v;
-        if (c.pinned.contains(abscissa_key(x))) {
-            v = c.pinned.value(abscissa_key(x));
-        } else {
-            const Segment *s = segment_of(c, x);
-            if (!s)
-                fail(context + QStringLiteral(": no segment holds %1").arg(x));
-            v = evaluate(*s, x);
-        }
-        if (!std::isfinite(v) || std::fabs(v) * std::pow(10.0, c.decimals) > 1e15)
-            fail(context + QStringLiteral(": the value at %1 is out of range").arg(x));
-        c.values << rounded(v, c.decimals);
-    }
-    return c;
-}
-
-// The file's check values: the evaluation must give them exactly.
-void check(const Characteristic &c, const QJsonObject &o)
-{
-    const QString context = where(c);
-    const QJsonObject checks = o.value(QLatin1String("checks")).toObject();
-    auto expect = [&](double x, double value) {
-        const double at = (x - c.start) / c.step;
-        const int i = int(std::llround(at));
-        if (at != i || i < 0 || i >= c.count)
-            fail(context + QStringLiteral(": check point %1 is not a table abscissa").arg(x));
-        if (c.values[i] != rounded(value, c.decimals))
-            fail(context + QStringLiteral(": the table gives %1 at %2, the check value is %3")
-                               .arg(double(c.values[i]) / std::pow(10.0, c.decimals))
-                               .arg(x).arg(value));
-    };
-    if (checks.contains(QLatin1String("first")))
-        expect(c.start, number(checks, "first", context));
-    if (checks.contains(QLatin1String("last")))
-        expect(c.start + (c.count - 1) * c.step, number(checks, "last", context));
-    for (const QJsonValue &p : checks.value(QLatin1String("points")).toArray()) {
-        const QJsonArray pair = p.toArray();
-        if (pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble())
-            fail(context + QStringLiteral(": a check point is not a pair of numbers"));
-        expect(pair[0].toDouble(), pair[1].toDouble());
-    }
-}
-
 // A C string literal of UTF-8 text; each escaped byte ends its literal, so
 // a following hex digit never joins the escape.
 QString c_string(const QString &text)
@@ -235,11 +89,10 @@ QString c_string(const QString &text)
     QString out = QStringLiteral("\"");
     for (const char ch : text.toUtf8()) {
         const uchar b = uchar(ch);
-        if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\' && b != '?') {
+        if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\' && b != '?')
             out += QLatin1Char(ch);
-        } else {
+        else
             out += QStringLiteral("\\x%1\" \"").arg(b, 2, 16, QLatin1Char('0'));
-        }
     }
     out += QLatin1Char('"');
     return out.replace(QStringLiteral(" \"\""), QString());
@@ -270,30 +123,222 @@ QString float_literal(double v)
     return text + QLatin1Char('f');
 }
 
-QByteArray generate(const QString &json_name, const QString &set)
+// Reads the coefficients file and writes one set's table. Every step
+// answers false after recording the first reason in error.
+class Generator
+{
+public:
+    bool generate(const QString &json_name, const QString &set, QByteArray *text);
+
+    QString error;
+
+private:
+    bool fail(const QString &text)
+    {
+        if (error.isEmpty())
+            error = text;
+        return false;
+    }
+    bool member(const QJsonObject &o, const char *key, const QString &context, QJsonValue *v);
+    bool number(const QJsonObject &o, const char *key, const QString &context, double *v);
+    bool whole(const QJsonObject &o, const char *key, const QString &context, int lo, int hi, int *v);
+    bool read_segment(const QJsonValue &value, const QString &context, Segment *s);
+    bool read_characteristic(const QJsonObject &o, Characteristic *c);
+    bool check(const Characteristic &c, const QJsonObject &o);
+    bool expect(const Characteristic &c, double x, double value);
+};
+
+bool Generator::member(const QJsonObject &o, const char *key, const QString &context, QJsonValue *v)
+{
+    *v = o.value(QLatin1String(key));
+    if (v->isUndefined() || v->isNull())
+        return fail(QStringLiteral("%1: \"%2\" is missing").arg(context, QLatin1String(key)));
+    return true;
+}
+
+bool Generator::number(const QJsonObject &o, const char *key, const QString &context, double *v)
+{
+    QJsonValue value;
+    if (!member(o, key, context, &value))
+        return false;
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return fail(QStringLiteral("%1: \"%2\" is not a number").arg(context, QLatin1String(key)));
+    *v = value.toDouble();
+    return true;
+}
+
+bool Generator::whole(const QJsonObject &o, const char *key, const QString &context, int lo,
+                      int hi, int *v)
+{
+    double d = 0;
+    if (!number(o, key, context, &d))
+        return false;
+    if (d != std::floor(d) || d < lo || d > hi)
+        return fail(QStringLiteral("%1: \"%2\" must be a whole number from %3 to %4")
+                        .arg(context, QLatin1String(key)).arg(lo).arg(hi));
+    *v = int(d);
+    return true;
+}
+
+bool Generator::read_segment(const QJsonValue &value, const QString &context, Segment *s)
+{
+    if (!value.isObject())
+        return fail(context + QStringLiteral(": a segment is not an object"));
+    const QJsonObject o = value.toObject();
+    if (!number(o, "t_min", context, &s->t_min) || !number(o, "t_max", context, &s->t_max))
+        return false;
+    if (!(s->t_min < s->t_max))
+        return fail(context + QStringLiteral(": a segment's t_min is not below its t_max"));
+    QJsonValue cs;
+    if (!member(o, "coefficients", context, &cs))
+        return false;
+    if (!cs.isArray() || cs.toArray().isEmpty())
+        return fail(context + QStringLiteral(": a segment has no coefficients"));
+    for (const QJsonValue &c : cs.toArray()) {
+        if (!c.isDouble() || !std::isfinite(c.toDouble()))
+            return fail(context + QStringLiteral(": a coefficient is not a number"));
+        s->coefficients << c.toDouble();
+    }
+    if (o.contains(QLatin1String("exponential"))) {
+        const QJsonValue e = o.value(QLatin1String("exponential"));
+        if (!e.isObject())
+            return fail(context + QStringLiteral(": \"exponential\" is not an object"));
+        s->exponential = true;
+        return number(e.toObject(), "a0", context, &s->a0)
+               && number(e.toObject(), "a1", context, &s->a1)
+               && number(e.toObject(), "a2", context, &s->a2);
+    }
+    return true;
+}
+
+bool Generator::read_characteristic(const QJsonObject &o, Characteristic *c)
+{
+    int id = 0;
+    if (!whole(o, "id", QStringLiteral("a characteristic"), 1, 65535, &id))
+        return false;
+    c->id = quint32(id);
+    const QString context = QStringLiteral("characteristic %1").arg(id);
+    QJsonValue name;
+    if (!member(o, "name", context, &name))
+        return false;
+    if (!name.isString() || name.toString().isEmpty())
+        return fail(context + QStringLiteral(": \"name\" is not a text"));
+    c->name = name.toString();
+    if (!whole(o, "kind", context, 1, 4, &c->kind) || !number(o, "start", context, &c->start)
+        || !number(o, "step", context, &c->step))
+        return false;
+    if (!(c->step > 0))
+        return fail(context + QStringLiteral(": \"step\" must be above 0"));
+    if (!whole(o, "count", context, 1, max_values, &c->count)
+        || !whole(o, "decimals", context, 0, 6, &c->decimals))
+        return false;
+    if (o.contains(QLatin1String("end"))) {
+        double end = 0;
+        if (!number(o, "end", context, &end))
+            return false;
+        if (end != c->start + (c->count - 1) * c->step)
+            return fail(context + QStringLiteral(": \"end\" is not start + (count - 1) * step"));
+    }
+
+    QJsonValue segments;
+    if (!member(o, "segments", context, &segments))
+        return false;
+    if (!segments.isArray() || segments.toArray().isEmpty())
+        return fail(context + QStringLiteral(": no segments"));
+    for (const QJsonValue &v : segments.toArray()) {
+        Segment s;
+        if (!read_segment(v, context, &s))
+            return false;
+        c->segments << s;
+    }
+
+    for (const QJsonValue &p : o.value(QLatin1String("pinned")).toArray()) {
+        double t = 0, value = 0;
+        if (!number(p.toObject(), "t", context, &t) || !number(p.toObject(), "value", context, &value))
+            return false;
+        c->pinned.insert(abscissa_key(t), value);
+    }
+
+    for (int i = 0; i < c->count; ++i) {
+        const double x = c->start + i * c->step;
+        double v;
+        if (c->pinned.contains(abscissa_key(x))) {
+            v = c->pinned.value(abscissa_key(x));
+        } else {
+            const Segment *s = segment_of(*c, x);
+            if (!s)
+                return fail(context + QStringLiteral(": no segment holds %1").arg(x));
+            v = evaluate(*s, x);
+        }
+        if (!std::isfinite(v) || std::fabs(v) * std::pow(10.0, c->decimals) > 1e15)
+            return fail(context + QStringLiteral(": the value at %1 is out of range").arg(x));
+        c->values << rounded(v, c->decimals);
+    }
+    return true;
+}
+
+bool Generator::expect(const Characteristic &c, double x, double value)
+{
+    const QString context = QStringLiteral("characteristic %1").arg(c.id);
+    const double at = (x - c.start) / c.step;
+    const qint64 i = std::llround(at);
+    if (at != double(i) || i < 0 || i >= c.count)
+        return fail(context + QStringLiteral(": check point %1 is not a table abscissa").arg(x));
+    if (c.values[int(i)] != rounded(value, c.decimals))
+        return fail(context + QStringLiteral(": the table gives %1 at %2, the check value is %3")
+                                  .arg(double(c.values[int(i)]) / std::pow(10.0, c.decimals))
+                                  .arg(x).arg(value));
+    return true;
+}
+
+// The file's check values: the evaluation must give them exactly.
+bool Generator::check(const Characteristic &c, const QJsonObject &o)
+{
+    const QString context = QStringLiteral("characteristic %1").arg(c.id);
+    const QJsonObject checks = o.value(QLatin1String("checks")).toObject();
+    double v = 0;
+    if (checks.contains(QLatin1String("first"))
+        && !(number(checks, "first", context, &v) && expect(c, c.start, v)))
+        return false;
+    if (checks.contains(QLatin1String("last"))
+        && !(number(checks, "last", context, &v) && expect(c, c.start + (c.count - 1) * c.step, v)))
+        return false;
+    for (const QJsonValue &p : checks.value(QLatin1String("points")).toArray()) {
+        const QJsonArray pair = p.toArray();
+        if (pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble())
+            return fail(context + QStringLiteral(": a check point is not a pair of numbers"));
+        if (!expect(c, pair[0].toDouble(), pair[1].toDouble()))
+            return false;
+    }
+    return true;
+}
+
+bool Generator::generate(const QString &json_name, const QString &set, QByteArray *text)
 {
     QFile file(json_name);
     if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot read: %1").arg(file.errorString()));
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        return fail(QStringLiteral("cannot read: %1").arg(file.errorString()));
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parse);
     if (doc.isNull())
-        fail(QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+        return fail(QStringLiteral("not JSON: %1 at offset %2").arg(parse.errorString()).arg(parse.offset));
     if (!doc.isObject())
-        fail(QStringLiteral("the document is not an object"));
+        return fail(QStringLiteral("the document is not an object"));
     const QJsonObject root = doc.object();
 
     const QJsonValue order = root.value(QLatin1String("plugins")).toObject().value(set);
     if (!order.isArray() || order.toArray().isEmpty())
-        fail(QStringLiteral("\"plugins\" lists no set \"%1\"").arg(set));
+        return fail(QStringLiteral("\"plugins\" lists no set \"%1\"").arg(set));
 
     QHash<quint32, QJsonObject> by_id;
     for (const QJsonValue &v : root.value(QLatin1String("characteristics")).toArray()) {
         const QJsonObject o = v.toObject();
-        const quint32 id = quint32(whole(o, "id", QStringLiteral("a characteristic"), 1, 65535));
-        if (by_id.contains(id))
-            fail(QStringLiteral("characteristic %1 appears twice").arg(id));
-        by_id.insert(id, o);
+        int id = 0;
+        if (!whole(o, "id", QStringLiteral("a characteristic"), 1, 65535, &id))
+            return false;
+        if (by_id.contains(quint32(id)))
+            return fail(QStringLiteral("characteristic %1 appears twice").arg(id));
+        by_id.insert(quint32(id), o);
     }
 
     QString out;
@@ -305,13 +350,14 @@ QByteArray generate(const QString &json_name, const QString &set)
     for (const QJsonValue &v : order.toArray()) {
         const quint32 id = quint32(v.toInt());
         if (!by_id.contains(id))
-            fail(QStringLiteral("set \"%1\" names characteristic %2, which the file lacks")
-                     .arg(set).arg(v.toInt()));
+            return fail(QStringLiteral("set \"%1\" names characteristic %2, which the file lacks")
+                            .arg(set).arg(v.toInt()));
         const QJsonObject o = by_id.value(id);
         if (o.value(QLatin1String("plugin")).toString() != set)
-            fail(QStringLiteral("characteristic %1 belongs to another set").arg(id));
-        const Characteristic c = read_characteristic(o);
-        check(c, o);
+            return fail(QStringLiteral("characteristic %1 belongs to another set").arg(id));
+        Characteristic c;
+        if (!read_characteristic(o, &c) || !check(c, o))
+            return false;
 
         const QString name = QStringLiteral("entry_%1").arg(c.id);
         names << name;
@@ -327,7 +373,8 @@ QByteArray generate(const QString &json_name, const QString &set)
         s << "    &" << name << ",\n";
     s << "};\n\nconst int sensor_table_count = " << names.size() << ";\n";
     s.flush();
-    return out.toUtf8();
+    *text = out.toUtf8();
+    return true;
 }
 
 } // namespace
@@ -340,14 +387,19 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: sensortablegen <coefficients.json> <set> <output.cpp>\n");
         return 2;
     }
-    try {
-        const QByteArray text = generate(args[1], args[2]);
+    Generator generator;
+    QByteArray text;
+    bool ok = generator.generate(args[1], args[2], &text);
+    if (ok) {
         // Written whole or not at all: a failed run leaves the last good table.
         QSaveFile out(args[3]);
-        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-            fail(QStringLiteral("cannot write %1: %2").arg(args[3], out.errorString()));
-    } catch (const Failure &f) {
-        std::fprintf(stderr, "sensortablegen: %s: %s\n", qPrintable(args[1]), qPrintable(f.text));
+        ok = out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+        if (!ok)
+            generator.error = QStringLiteral("cannot write %1: %2").arg(args[3], out.errorString());
+    }
+    if (!ok) {
+        std::fprintf(stderr, "sensortablegen: %s: %s\n", qPrintable(args[1]),
+                     qPrintable(generator.error));
         return 1;
     }
     return 0;

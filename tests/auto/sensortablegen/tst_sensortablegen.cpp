@@ -60,6 +60,8 @@ private slots:
     void sameAsTheBuild();
     void refusals_data();
     void refusals();
+    void unwritableOutput();
+    void usage();
 };
 
 void tst_SensorTableGen::writesRoundedLiterals()
@@ -151,6 +153,26 @@ void tst_SensorTableGen::refusals()
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
     QCOMPARE(read_file(out), QByteArray("// the last good table\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void tst_SensorTableGen::unwritableOutput()
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath("c.json");
+    QVERIFY(write_file(in, QJsonDocument(document(characteristic())).toJson()));
+    const Run run = generate(in, "test", dir.filePath("missing/t.cpp"));
+    QCOMPARE(run.exit_code, 1);
+    QVERIFY2(run.errors.contains("cannot write " + dir.filePath("missing/t.cpp")),
+             qPrintable(run.errors));
+}
+
+void tst_SensorTableGen::usage()
+{
+    QProcess p;
+    p.start(QStringLiteral(SENSORTABLEGEN), {"only-one"});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(p.readAllStandardError().startsWith("usage: sensortablegen"));
 }
 
 QTEST_MAIN(tst_SensorTableGen)
