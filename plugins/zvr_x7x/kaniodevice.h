@@ -81,6 +81,14 @@ public:
     void fill_base_resistances(const KSensorChar &chr, QComboBox *combo) const;
     void comboPosTo_TR_base(int position, KSensorChar &chr) const;
 
+    // The Tools page, built by the converter page's constructor in this
+    // order: its form (a tab only on a model with outputs), the sensor types
+    // of every type combo, its visibility tree, its connections.
+    void build_tools_page(const QString &title);
+    void fill_sensor_types();
+    void build_tools_tree();
+    void connect_tools_page();
+
     quint8 inputs;
     quint8 outputs;
     quint8 pages;

@@ -1,0 +1,108 @@
+// Construction of the Tools page of an analog device page: its form, the
+// sensor types, its visibility tree and the connections of its stored
+// settings. The calculator's own behaviour comes with its slots.
+#include "kaniodevice.h"
+
+#include "kaniodescr.h"
+#include "koutputrange.h"
+#include "ksensorchar.h"
+#include "ksensorref.h"
+#include "kwidgettreeitem.h"
+#include "ui_ktools.h"
+
+#include <QHeaderView>
+#include <QStackedLayout>
+#include <QTableWidget>
+
+void KAnIODevice::build_tools_page(const QString &title)
+{
+    auto *widget = new QWidget;
+    tools_ui = new Ui::KTOOLS;
+    tools_ui->setupUi(widget);
+    auto *stack = page ? qobject_cast<QStackedLayout *>(page->layout()) : nullptr;
+    if (outputs > 0 && stack) {
+        add_tab(title);
+        stack->addWidget(widget);
+    } else {
+        // The form exists on every model (the channel trees bind two of its
+        // editors), but only a model with outputs shows it.
+        widget->setParent(page.data());
+        widget->hide();
+    }
+    tools_ui->calc_input_spin->setEnabled(false);
+    tools_ui->calc_out_spin->setEnabled(false);
+    QHeaderView *header = tools_ui->tableWidget->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    tools_ui->out_combo->clear();
+    if (anio_descr) {
+        const quint32 ranges = qMin<quint32>(anio_descr->output_range_count, 9);
+        for (quint32 i = 0; i < ranges; ++i)
+            tools_ui->out_combo->addItem(output_range_label(unsigned(anio_descr->output_range_ids[i])));
+    }
+}
+
+void KAnIODevice::fill_sensor_types()
+{
+    // The list keeps each type's entries together, types in index order: the
+    // first entry of each type names it.
+    int type = 0;
+    for (const KSensorRef *entry : qAsConst(*sensors)) {
+        if (entry->type_index != type)
+            continue;
+        const QString name = entry->chr->kind_name();
+        add_sensor_type(name);
+        if (tools_ui)
+            tools_ui->sensorTypeCombo->addItem(name);
+        ++type;
+    }
+}
+
+void KAnIODevice::build_tools_tree()
+{
+    if (!tools_ui)
+        return;
+    Ui::KTOOLS *t = tools_ui;
+    struct Row
+    {
+        QWidget *label;
+        QWidget *editor;
+        const char *mask;
+        const char *rtd_mask;
+    };
+    // One flag per sensor type: thermoresistance, thermocouple, voltage,
+    // resistance (thermoresistance and resistance on a model with two types).
+    const Row rows[] = {
+        {t->sensorCharLabel, t->sensorCharCombo, "1100", "10"},
+        {t->sensor_base_label, t->sensor_base_combo, "1000", "10"},
+        {t->t_min_label, t->t_min_spin, "1100", "10"},
+        {t->t_max_label, t->t_max_spin, "1100", "10"},
+        {t->v_min_label, t->v_min_spin, "0010", "00"},
+        {t->v_max_label, t->v_max_spin, "0010", "00"},
+        {t->r_min_label, t->r_min_spin, "0001", "01"},
+        {t->r_max_label, t->r_max_spin, "0001", "01"},
+        {t->calc_temp_label, t->calc_temp_radio, "1100", "10"},
+        {t->calc_temp_label, t->calc_temp_spin, "1100", "10"},
+        {t->header4_label, nullptr, "0100", "00"},
+        {t->calc_comp_temp_label, t->calc_comp_temp_spin, "0100", "00"},
+        {t->header5a_label, nullptr, "1011", "11"},
+        {t->header5b_label, nullptr, "0100", "00"},
+    };
+    delete tools_tree;
+    tools_tree = new KWidgetTreeItem(-1, -1, t->sensorTypeLabel, t->sensorTypeCombo, nullptr, nullptr, true, true);
+    for (const Row &r : rows)
+        tools_tree->addChild(rtd_only ? r.rtd_mask : r.mask,
+                             new KWidgetTreeItem(-1, 0, r.label, r.editor, nullptr, nullptr, false, true));
+    tools_tree->set_compare_mode(false);
+}
+
+void KAnIODevice::connect_tools_page()
+{
+    if (!tools_ui)
+        return;
+    // The test-point settings are stored (per channel, through the channel
+    // trees); changing them must mark the page modified like any setting.
+    connect(tools_ui->ref_point_spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &KDevice::modified);
+    connect(tools_ui->ref_offset_spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &KDevice::modified);
+}

@@ -1,0 +1,159 @@
+#ifndef KZVRX7XDEVICE_H
+#define KZVRX7XDEVICE_H
+
+#include "kaniodevice.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class QDoubleSpinBox;
+class QSpinBox;
+class QStackedLayout;
+class QWidget;
+class KZVRx7xProxy;
+struct KZVRx7xModel;
+struct KSensorRef;
+namespace Ui { class KZVRx7x; }
+
+// The device page of the converter family: a Tools tab (models with outputs
+// only) and one tab per channel page, each from the form "KZVRx7x", with a
+// visibility tree that shows the rows belonging to the chosen sensor, modes
+// and view. Each model line derives its device from it and gives it a rule
+// object (the proxy) that ties the channels together and draws the pictures.
+class KZVRx7xDevice : public KAnIODevice
+{
+    Q_OBJECT
+public:
+    // The proxy passes to the page. model_record and caption may be null.
+    KZVRx7xDevice(int type_id, int model_count, const KZVRx7xModel *model_table, int model_index,
+                  bool input_mode_row, bool threshold_rows, bool hide_connection, KZVRx7xProxy *proxy,
+                  const QString *model_record, const QString *caption);
+    ~KZVRx7xDevice() override;
+
+    QString model_name() override;
+    QString display_name() override;
+    QString model_description() override;
+    QString model_picture() override;
+    bool can_save_config() override;
+    bool can_open_config() override;
+    bool has_advanced() override;
+    bool can_compare_file() override;
+    bool can_compare_device() override;
+    bool can_write_device() override;
+    bool can_read_device() override;
+    bool can_upgrade() override;
+    bool can_set_serial() override;
+    bool can_write_dump() override;
+    bool can_read_dump() override;
+    bool is_type(qint8 type_id) override;
+    bool reset_defaults(bool ask) override;
+    void toggle_advanced() override;
+    bool read_cfg_from_device(KProto *proto) override;
+    bool compare_to_device(KProto *proto) override;
+    void end_compare(bool comparing) override;
+    bool upgrade(KProto *proto, QByteArray &file) override;
+    KConfigNode *read_config(bool compare, const QByteArray &text, const QString &file_name) override;
+    bool check_before_write() override;
+    void config_to_widgets() override;
+    void param_changed(int channel) override;
+    void add_sensor_type(const QString &type_name) override;
+    int connection_code(quint8 channel) override;
+
+    // A channel's parameter defaults onto its page.
+    virtual void load_channel_defaults(quint8 channel);
+    // The compared sensor of a channel; ref null: the sensor is not in the list.
+    virtual void show_compare_sensor(quint8 channel, KSensorRef *ref, const QString &caption);
+    // Values of the image that the parameter table does not describe; the
+    // family has none. Readers skip the call unless a model line replaces it.
+    virtual void load_channel_extras(quint8 channel, const QByteArray &image, bool compare);
+
+    // The family sentence that the model lines' descriptions extend.
+    QString family_description() const;
+    bool tools_tab_current() const;
+    // The channel of the current tab, -1 on the Tools tab.
+    int current_channel() const;
+    // A sensor of the list onto a channel; null: the channel's defaults and a warning.
+    void apply_sensor(quint8 channel, KSensorRef *ref);
+    // Offers (true) or withdraws (false) the cold junction of the other channel.
+    void set_other_channel_cj(bool on);
+    void load_tools_defaults();
+    void select_sensor(quint8 channel, int type_index, int char_index);
+    void fill_sensor_chars(Ui::KZVRx7x *form, KSensorChar &chr, int type_index, int char_index);
+    void apply_sensor_limits(Ui::KZVRx7x *form, const KSensorChar &chr);
+    static void range_of_sensor(const Ui::KZVRx7x *form, int sensor_id, float *min, float *max);
+    bool active_range(quint8 channel, float *min, float *max) const;
+    bool range_span_ok(const Ui::KZVRx7x *form, int sensor_id) const;
+    static void set_threshold_ranges(Ui::KZVRx7x *form, int sensor_id);
+    static void check_thresholds(QSpinBox *high, QSpinBox *low);
+    void wire_res_to_temp(Ui::KZVRx7x *form, double resistance);
+    void wire_temp_to_res(Ui::KZVRx7x *form, double temperature);
+    static void update_ab_params(Ui::KZVRx7x *form, int power);
+    void clear_idle_splitting();
+
+    int model_count;
+    const KZVRx7xModel *model_table;
+    int previous_tab;
+    QList<Ui::KZVRx7x *> channel_forms; // owned, channel 1 first
+    bool input_mode_row;
+    bool threshold_rows;
+    bool hide_connection;
+    QVector<int> other_channel_index;   // per channel page, -1 while absent
+    const QString *model_record;
+    QString display_text;
+    KZVRx7xProxy *proxy;                // owned
+
+public slots:
+    void inputChanged(int index);
+    void sensorTypeChanged(int index);
+    void sensorCharChanged(int index);
+    void sensor_base_changed(int index);
+    void tLimitChanged(double value);
+    void vLimitChanged(double value);
+    void rLimitChanged(double value);
+    void conn_type_changed(int index);
+    void wire_comp_changed(int index);
+    void wire_res_changed(double value);
+    void wire_temp_changed(double value);
+    void tc_comp_changed(int index);
+    void tc_temp_changed(double value);
+    void out_changed(int index);
+    void freq_changed(int index);
+    void output_action_changed(int index);
+    void filter_changed(int index);
+    void avg_window_changed(int value);
+    void ab_power_changed(int value);
+    void ab_alpha_changed(double value);
+    void ab_beta_changed(double value);
+    void glitch_changed(int index);
+    void glitch_duration_changed(int value);
+    void low_thr_changed(int value);
+    void high_thr_changed(int value);
+    void tabChanged(int index);
+    virtual void threshold_mode_changed(int index);
+    virtual void splitting_changed(int index);
+
+protected:
+    void build_channel_page(const QString &title);
+    void build_visibility_tree();
+    void connect_channel_page(Ui::KZVRx7x *form);
+    void connect_tab_bar(QStackedLayout *stack);
+    void load_all_defaults();
+    // The root widget a form was set up on.
+    static QWidget *form_widget(const Ui::KZVRx7x *form);
+
+private:
+    // The channel whose form holds the sender in the given editor, -1 when
+    // none does (the debug line names the editor).
+    template <class Member> int sender_channel(Member editor, const char *name) const;
+    int range_sender_channel(QDoubleSpinBox *Ui::KZVRx7x::*max_spin,
+                             QDoubleSpinBox *Ui::KZVRx7x::*min_spin, const char *name) const;
+    void range_limit_changed(int channel, int sensor_id, QDoubleSpinBox *min_spin, QDoubleSpinBox *max_spin);
+    // A parameter row's page value (default / scale - offset); false past the table.
+    static bool shown_default(int row, double *value);
+    void set_type_index(QComboBox *combo, int type_index);
+    void prefill_tools(int channel);
+    QStackedLayout *page_stack();
+};
+
+#endif // KZVRX7XDEVICE_H

@@ -1,0 +1,175 @@
+// The converter page and the device, files and writes: reading and
+// comparing the configuration image, the sensor sections of a configuration
+// file, the check before every write, the firmware upgrade and the wiring
+// code of a channel.
+#include "kzvrx7xdevice.h"
+
+#include "kaniodescr.h"
+#include "kconfignode.h"
+#include "kparamdesc.h"
+#include "kparamfunctors.h"
+#include "ksensorchar.h"
+#include "ksensorref.h"
+#include "kwidgettreeitem.h"
+#include "kzvrx7xproxy.h"
+#include "ui_kzvrx7x.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+bool KZVRx7xDevice::read_cfg_from_device(KProto *proto)
+{
+    // A failed read has been reported and changes nothing on the page.
+    QByteArray *image = read_image(proto);
+    if (!image)
+        return false;
+    for (quint8 channel = 0; channel < channel_forms.size(); ++channel)
+        apply_sensor(channel, sensor_from_image(channel, *image, "[KZVRx7xDevice::read_cfg_from_device]"));
+    // Setting an editor runs its rules, which may move values set earlier in
+    // the walk (threshold limits follow the range spins); the second walk
+    // puts back what the device stores, and changes nothing already right.
+    walk(etw, image);
+    walk(etw, image);
+    for (quint8 channel = 0; channel < channel_forms.size(); ++channel)
+        load_channel_extras(channel, *image, false);
+    step_progress(1);
+    tree_root->set_visible(true);
+    delete image;
+    return true;
+}
+
+bool KZVRx7xDevice::compare_to_device(KProto *proto)
+{
+    QByteArray *image = read_image(proto);
+    if (!image)
+        return false;
+    for (quint8 channel = 0; channel < channel_forms.size(); ++channel)
+        show_compare_sensor(channel, sensor_from_image(channel, *image, "[KZVRx7xDevice::compare_to_device]"),
+                            device_title);
+    walk(ecw, image);
+    for (quint8 channel = 0; channel < channel_forms.size(); ++channel)
+        load_channel_extras(channel, *image, true);
+    step_progress(1);
+    tree_root->set_compare_mode(true);
+    tree_root->set_visible(true);
+    delete image;
+    return true;
+}
+
+void KZVRx7xDevice::config_to_widgets()
+{
+    // As for a device read: the second walk puts back what rules moved.
+    walk(ctw, ctw.data);
+    KAnIODevice::config_to_widgets();
+}
+
+void KZVRx7xDevice::load_channel_extras(quint8, const QByteArray &, bool)
+{
+}
+
+void KZVRx7xDevice::show_compare_sensor(quint8 channel, KSensorRef *ref, const QString &caption)
+{
+    if (channel >= channel_forms.size())
+        return;
+    Ui::KZVRx7x *f = channel_forms[channel];
+    f->squirrel->hide();
+    f->cmp_dest->setText(caption);
+    f->cmp_dest->show();
+    f->config_lay->setColumnMinimumWidth(3, 5);
+    f->config_lay->setColumnMinimumWidth(4, 20);
+    f->config_lay->setColumnMinimumWidth(5, 10);
+    f->sensorTypeCmp->setText(ref ? ref->chr->kind_name() : tr("Unsupported"));
+    f->sensorCharCmp->setText(ref ? ref->chr->name : tr("Unsupported"));
+}
+
+void KZVRx7xDevice::end_compare(bool comparing)
+{
+    if (!comparing)
+        return;
+    for (Ui::KZVRx7x *f : qAsConst(channel_forms)) {
+        f->squirrel->show();
+        f->cmp_dest->hide();
+        for (int column : {3, 4, 5})
+            f->config_lay->setColumnMinimumWidth(column, 0);
+    }
+    tree_root->set_compare_mode(false);
+    tree_root->set_visible(true);
+}
+
+KConfigNode *KZVRx7xDevice::read_config(bool compare, const QByteArray &text, const QString &file_name)
+{
+    KConfigNode *root = KAnIODevice::read_config(compare, text, file_name);
+    if (!root)
+        return nullptr;
+    const int row = anio_descr ? anio_descr->sensor_id_row : 0;
+    const QString key = QString::fromLatin1(anio_descr && anio_descr->sensor_id_key ? anio_descr->sensor_id_key
+                                                                                      : "Sensor id");
+    auto names_channel = [row](const QString &name, int channel) {
+        if (row + channel >= param_count)
+            return false;
+        const KParamDesc &p = param_table[row + channel];
+        return name == p.section_header(true) || name == p.section_header(false);
+    };
+    // Sections are taken in file order, whichever channel comes first.
+    for (KConfigNode *section : root->children) {
+        int channel = -1;
+        const QString name = section->name.trimmed();
+        if (names_channel(name, 0))
+            channel = 0;
+        else if (pages == 2 && names_channel(name, 1))
+            channel = 1;
+        if (channel < 0)
+            continue;
+        KConfigNode *id_node = section->find_by_name(key);
+        if (!id_node)
+            continue;
+        bool ok = false;
+        const short id = id_node->value.toString().trimmed().toShort(&ok, 10);
+        KSensorRef *ref = lookupSensor(ok ? int(id) : 0);
+        if (compare)
+            show_compare_sensor(quint8(channel), ref, file_name);
+        else
+            apply_sensor(quint8(channel), ref);
+    }
+    return root;
+}
+
+bool KZVRx7xDevice::check_before_write()
+{
+    QString reason;
+    for (int channel = 0; channel < channel_forms.size() && channel < 2; ++channel) {
+        if (!range_span_ok(channel_forms[channel], int(channel_chars[channel].data.id))) {
+            reason = tr("Range of input signal is too small.");
+            break;
+        }
+    }
+    if (reason.isEmpty() && proxy && proxy->tc_error)
+        reason = tr("Thermocouple compensation configuration is incorrect.");
+    if (reason.isEmpty())
+        return true;
+    QString text = reason + tr(" Unable to write this data");
+    // The title starts with the Cyrillic Es, as the translation source has it.
+    report_error(text, tr("\u0421onfiguration data error"));
+    return false;
+}
+
+bool KZVRx7xDevice::upgrade(KProto *proto, QByteArray &file)
+{
+    return upgrade_enciphered_firmware(proto, file, 1024, false, false);
+}
+
+int KZVRx7xDevice::connection_code(quint8 channel)
+{
+    if (channel >= inputs || channel >= channel_forms.size() || channel > 1)
+        return 3;
+    const QComboBox *combo = channel_forms[channel]->conn_combo;
+    int index = combo->currentIndex();
+    if (index < 0 && combo->count() > 0)
+        index = 0;
+    if (!anio_descr || index < 0 || index > int(anio_descr->code_count) || index >= 3)
+        return 3;
+    if (channel_chars[channel].data.kind == 3)
+        return 3;
+    return anio_descr->codes[index];
+}
