@@ -65,6 +65,11 @@ void tst_ylm308russian::russianTexts()
     auto label = page->page->findChild<QWidget *>(QStringLiteral("slave_qnty_label"));
     QVERIFY(label);
     QCOMPARE(label->property("text").toString(), QStringLiteral("Количество ведомых"));
+    // Both serial faces, whose form belongs to the framework.
+    const QList<QWidget *> baud = page->page->findChildren<QWidget *>(QStringLiteral("baud_rate_label"));
+    QCOMPARE(baud.size(), 2);
+    for (QWidget *w : baud)
+        QCOMPARE(w->property("text").toString(), QStringLiteral("Скорость обмена"));
 }
 
 QTEST_MAIN(tst_ylm308russian)
