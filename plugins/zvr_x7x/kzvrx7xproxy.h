@@ -30,6 +30,23 @@ public:
     bool splitting_active(quint8 channel) const;
     int output_action(quint8 channel) const;
 
+    // The rules that tie the two channels together; channels are 0-based.
+    // With a text, shows it in the channel's second or first remark line;
+    // with null, empties that line and hides it.
+    void set_remark(int channel, bool second, const QString *text);
+    void clear_remark_style(int channel);
+    // Both remarks of both channels emptied and hidden, both tabs' style cleared.
+    void clear_remarks();
+    void enable_splitting(int channel, bool on);
+    void warn_splitting(int splitting, int other);
+    // Only one channel may split its signal to both outputs (channel 1 wins);
+    // gives the splitting channel or -1.
+    int apply_splitting_rule();
+    // A thermocouple channel compensated by the other channel needs a
+    // thermoresistance there; gives that thermocouple channel or -1, and sets
+    // tc_error when the other channel's sensor can't compensate.
+    int check_tc_compensation();
+
     bool rtd_only;        // thermoresistance and resistance inputs only
     bool quiet;           // never show the splitting remark
     bool tc_error;        // the last compensation check failed; writing is refused
