@@ -1,0 +1,179 @@
+// The ZVR-370 plug-in in the running program: a simulated block-protocol
+// USB device of type 0x50 named "ЗВР-370-220" in Windows-1251, holding an
+// image a ZVR-370 page wrote, is found through the transport, identified,
+// read into the page, changed, written and compared; the simulator holds
+// what reached the device.
+#include "core.h"
+#include "crc16.h"
+#include "ui_core.h"
+#include "kconndevinfotile.h"
+#include "kdevice.h"
+#include "kdevicetile.h"
+#include "memoryproto.h"
+#include "messageboxanswerer.h"
+#include "simhidport.h"
+#include "simpelmorydevice.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QTabBar>
+#include <QTextCodec>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const int image_base = 2000;
+const int image_length = 1631;
+const int high_threshold_1 = 2076; // channel 1's high threshold, 16 bits
+
+QString model()
+{
+    return QString::fromUtf8("\u0417\u0412\u0420-370-220");
+}
+
+// The image's checksum after a change made on the device's side.
+void put_crc(QByteArray &memory)
+{
+    const quint16 crc = crc16(memory.mid(image_base, image_length - 2), 0xFFFF, 0xA001);
+    memory[image_base + image_length - 2] = char(crc & 0xFF);
+    memory[image_base + image_length - 1] = char(crc >> 8);
+}
+
+} // namespace
+
+class tst_zvr370run : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void whole_run();
+
+private:
+    // A channel tab's editor: the page stacks Tools, channel 1, channel 2
+    // and the serial tab, in the order of its tab bar.
+    template <class T>
+    T *editor(KDevice *page, int channel, const char *name)
+    {
+        auto *stack = qobject_cast<QStackedLayout *>(page->page->layout());
+        return stack ? stack->widget(1 + channel)->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+
+    core *window = nullptr;
+    std::shared_ptr<SimHidPort> hid;
+    SimPelmoryDevice device;
+    QString settings;
+};
+
+void tst_zvr370run::initTestCase()
+{
+    settings = QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini");
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral("[ZVR_Config]\nUsbVendorId=%1\nUsbProductId=%2\nEnglish=Yes\n")
+                   .arg(SimHidPort::vendor_id, 0, 16)
+                   .arg(SimHidPort::product_id, 0, 16)
+                   .toLatin1());
+    file.close();
+    hid = std::make_shared<SimHidPort>();
+    core::Links links;
+    links.hid_port = hid;
+    window = new core(QRect(0, 0, 1400, 1000), nullptr, links);
+    window->show();
+    window->finalInit();
+}
+
+void tst_zvr370run::cleanupTestCase()
+{
+    delete window;
+    QFile::remove(settings);
+}
+
+void tst_zvr370run::whole_run()
+{
+    MessageBoxAnswerer boxes;
+
+    // Start-up: the plug-in's ten pages, and no table-check box.
+    QTRY_VERIFY_WITH_TIMEOUT(window->devices.size() >= 10, 15000);
+    KDevice *page = nullptr;
+    for (KDevice *d : qAsConst(window->devices))
+        if (d->model_name() == model())
+            page = d;
+    QVERIFY(page);
+    QCOMPARE(page->type_id, 0x50);
+    QCOMPARE(boxes.count(), 0);
+
+    // The device holds what a page wrote: channel 1 with a threshold mode
+    // and thresholds, channel 2 a thermocouple.
+    QComboBox *threshold = editor<QComboBox>(page, 0, "threshold_combo");
+    QVERIFY(threshold);
+    threshold->setCurrentIndex(1);
+    QSpinBox *high = editor<QSpinBox>(page, 0, "high_threshold_spin");
+    QSpinBox *low = editor<QSpinBox>(page, 0, "low_threshold_spin");
+    high->setValue(120);
+    low->setValue(20);
+    editor<QComboBox>(page, 1, "sensorTypeCombo")->setCurrentIndex(1);
+    MemoryProto written;
+    QVERIFY(page->write_eeprom(&written));
+    const QByteArray held = written.memory.mid(image_base, image_length);
+    // A fresh page again, so the read has something to show.
+    QVERIFY(page->reset_defaults(false));
+    QCOMPARE(threshold->currentIndex(), 0);
+
+    device.memory[104] = char(0x50);
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1251");
+    QVERIFY(codec);
+    const QByteArray name = codec->fromUnicode(model());
+    device.set_text(175, name + QByteArray(32 - name.size(), '\0'));
+    device.memory.replace(image_base, image_length, held);
+    hid->plug("/dev/hidraw-sim370", &device);
+
+    // Identified: the connected tile names the model of the plug-in.
+    QTRY_COMPARE_WITH_TIMEOUT(window->info_tiles.size(), 1, 15000);
+    KAbstractDeviceTile *tile = window->info_tiles.first()->model_tile;
+    QVERIFY(tile);
+    QCOMPARE(tile->model, model());
+    QTest::mouseClick(window->info_tiles.first(), Qt::LeftButton);
+    QCOMPARE(window->current_device, page);
+    QVERIFY(window->current_proto);
+
+    // Read: the device's settings show on the page.
+    window->read_eeprom_click();
+    QCOMPARE(threshold->currentIndex(), 1);
+    QCOMPARE(high->value(), 120);
+    QCOMPARE(low->value(), 20);
+    QCOMPARE(editor<QComboBox>(page, 1, "sensorTypeCombo")->currentIndex(), 1);
+
+    // Changed and written: only the changed threshold and the checksum differ.
+    high->setValue(130);
+    window->write_eeprom_click();
+    const QByteArray now = device.memory.mid(image_base, image_length);
+    QList<int> changed;
+    for (int i = 0; i < image_length; ++i)
+        if (now.at(i) != held.at(i))
+            changed << image_base + i;
+    for (int address : qAsConst(changed))
+        QVERIFY2(address == high_threshold_1 || address == high_threshold_1 + 1 || address >= image_base + image_length - 2,
+                 qPrintable(QString::number(address)));
+    QCOMPARE(quint8(now.at(high_threshold_1 - image_base)), quint8(130));
+    QCOMPARE(quint8(now.at(high_threshold_1 + 1 - image_base)), quint8(0));
+
+    // Compared: the device now holds another high threshold.
+    device.memory[high_threshold_1] = char(140);
+    put_crc(device.memory);
+    window->compare_device_click();
+    QVERIFY(window->compare_active);
+    QCOMPARE(editor<QLabel>(page, 0, "high_threshold_cmp")->text(), QString("140"));
+    window->back_btn_click();
+    QVERIFY(!window->compare_active);
+
+    QCOMPARE(boxes.count(), 0);
+    hid->unplug("/dev/hidraw-sim370");
+}
+
+QTEST_MAIN(tst_zvr370run)
+#include "tst_zvr370run.moc"
