@@ -7,6 +7,7 @@
 #include "kserialmonitor.h"
 #include "kversion.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include <memory>
 
 class QFile;
+class QLayout;
 class QTimer;
 class KDevice;
 class KProto;
@@ -77,13 +79,15 @@ public:
     // action buttons, tiles and port chooser disabled, window close refused,
     // bus polling paused. end_progress ends it: bar at its maximum (hidden
     // 2000 ms later, cursor restored then), controls enabled again, and the
-    // attaches and detaches that arrived meanwhile are applied in order.
+    // attaches and detaches that arrived meanwhile are applied in order from
+    // the event loop, once the caller has returned.
     void start_progress();
     void end_progress();
     bool is_busy() const { return busy; }
-    // Runs action now, or, while an operation runs, when it has ended (in the
-    // order of arrival). For events from outside that must not interleave
-    // with a device operation, such as a change of the serial port list.
+    // Runs action now, or, while an operation runs or held events still
+    // wait, after them (in the order of arrival). For events from outside
+    // that must not interleave with a device operation, such as a change of
+    // the serial port list.
     void run_when_idle(const std::function<void()> &action);
 
     // --- device identity (address 0xFF: direct device, 8..15: bus slave) ---
@@ -114,6 +118,23 @@ public:
     // Lets the user pick a configuration file and checks its older check sum;
     // the file opened for reading, or null.
     std::unique_ptr<QFile> open_config_file(int *type_id);
+    // The device an action is meant for: page, endpoint, address (0xFF
+    // direct, 8..15 bus slave, 0xFE none) and how often that address has
+    // detached. Taken before a modal dialog and compared after it, since
+    // devices come and go while the dialog is open.
+    struct ActionTarget
+    {
+        KDevice *device = nullptr;
+        KProto *proto = nullptr;
+        int address = 0xFE;
+        quint64 detaches = 0;
+        bool operator==(const ActionTarget &other) const
+        {
+            return device == other.device && proto == other.proto && address == other.address
+                    && detaches == other.detaches;
+        }
+    };
+    ActionTarget action_target() const;
     void binary_file(bool read);
     // Asks the user for file names. The program's default runs a file dialog;
     // tests put their own answers in its place.
@@ -195,10 +216,19 @@ private:
     int bus_slave_address(KProto *proto) const;
     bool is_bus_manager(QObject *object) const;
     void set_controls_enabled(bool enabled);
+    void drop_tile(QWidget *tile, QLayout *list);
+
+    // Applies the held events from the event loop, never inside the stack
+    // of the operation that held them.
+    void schedule_held();
+    void apply_held();
 
     bool busy = false;
     bool cursor_set = false;
     bool port_list_held = false;
+    bool held_scheduled = false;
+    // Detaches seen per address, for ActionTarget.
+    QHash<int, quint64> detach_count;
     QList<std::function<void()>> held;
 };
 

@@ -220,18 +220,26 @@ void core::remove_connected_tiles(quint8 address)
         if (tile->extra) {
             if (tile->mother)
                 tile->mother->remove_child(tile);
-            delete tile;
+            drop_tile(tile, ui->showcase_all_lay);
             info->model_tile = nullptr;
         }
     }
 
     disconnect(info, &KTile::tile_click, this, &core::tile_clicked);
-    const int index = ui->showcase_lay->indexOf(info);
-    if (index >= 0)
-        delete ui->showcase_lay->takeAt(index);
     if (info == current_info_tile)
         current_info_tile = nullptr;
-    delete info;
+    drop_tile(info, ui->showcase_lay);
+}
+
+void core::drop_tile(QWidget *tile, QLayout *list)
+{
+    // Out of the list and out of sight now; deleted from the event loop, as
+    // the detach may run inside this very tile's mouse handler.
+    const int index = list->indexOf(tile);
+    if (index >= 0)
+        delete list->takeAt(index);
+    tile->hide();
+    tile->deleteLater();
 }
 
 void core::show_device_header(quint8 address, const QString &caption, const KVersion &fw_version,

@@ -3,6 +3,9 @@
 #include "core.h"
 #include "ui_core.h"
 
+#include "kcorestateconfc.h"
+#include "kcorestateconfn.h"
+#include "kcorestateshowcase.h"
 #include "kmultidev.h"
 #include "kmultidevmanager.h"
 #include "kpelmory.h"
@@ -91,6 +94,14 @@ core::~core()
         QGuiApplication::restoreOverrideCursor();
         cursor_set = false;
     }
+    // The window states go last: nothing above calls them any more.
+    state = nullptr;
+    delete confc_state;
+    confc_state = nullptr;
+    delete confn_state;
+    confn_state = nullptr;
+    delete showcase_state;
+    showcase_state = nullptr;
 }
 
 KProto *core::bus_slave(quint8 address) const
@@ -102,6 +113,19 @@ int core::bus_slave_address(KProto *proto) const
 {
     KMultidev *slave = qobject_cast<KMultidev *>(proto);
     return slave ? int(slave->address) : -1;
+}
+
+core::ActionTarget core::action_target() const
+{
+    ActionTarget target;
+    target.device = current_device;
+    target.proto = current_proto;
+    if (current_proto && current_proto == bus_manager)
+        target.address = bus_manager->current_address();
+    else if (current_proto && current_proto == direct_proto)
+        target.address = 0xFF;
+    target.detaches = detach_count.value(target.address);
+    return target;
 }
 
 bool core::is_bus_manager(QObject *object) const

@@ -140,6 +140,7 @@ void core::upgrade_btn_click()
 {
     if (is_busy() || !current_device || !current_proto)
         return;
+    const ActionTarget target = action_target();
 
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/updates");
     QDir().mkpath(folder);
@@ -152,7 +153,9 @@ void core::upgrade_btn_click()
     request.name_filters = current_device->firmware_filters();
     request.directory = folder;
     const KFileAnswer answer = file_chooser(request);
-    if (!answer.accepted)
+    // The device may have gone, or another module taken its place, while the
+    // dialog was open: the firmware was chosen for the one that was there.
+    if (!answer.accepted || !(action_target() == target))
         return;
 
     QFile file(answer.file);
@@ -180,9 +183,14 @@ void core::set_number_btn_click()
         return;
     }
 
+    const ActionTarget target = action_target();
     const QString serial_text = QStringLiteral("%1").arg(current_device->serial, 8, 10, QLatin1Char('0'));
     TNumberDialog dialog(this, serial_text, password);
     if (dialog.exec() != QDialog::Accepted || !dialog.password_ok)
+        return;
+    // The number was typed for the device that was there when the dialog
+    // opened; if it went or another took its place, nothing is written.
+    if (!(action_target() == target))
         return;
 
     const QByteArray digits = dialog.serial_edit->text().toLatin1();
@@ -226,17 +234,25 @@ void core::binary_file(bool read)
         return;
 
     bool write_failed = false;
-    start_progress();
     if (read) {
+        start_progress();
         KFileProto dump(answer.file, KFileProto::ReadOnly);
         current_device->read_cfg_from_device(&dump);
+        end_progress();
     } else {
         // The page writes into a copy of the dump; the file is replaced only
-        // when the whole image got there, so a failed write loses nothing.
+        // when the whole image got there, so a failed write loses nothing. A
+        // file that can't be taken as a dump (far too large to be one,
+        // unreadable, not a plain file) is refused before the page is asked.
         KFileProto dump(answer.file, KFileProto::ReadWrite);
-        write_failed = !current_device->write_eeprom(&dump) || !dump.commit();
+        if (dump.is_open()) {
+            start_progress();
+            write_failed = !current_device->write_eeprom(&dump) || !dump.commit();
+            end_progress();
+        } else {
+            write_failed = true;
+        }
     }
-    end_progress();
     if (write_failed)
         report_write_failure(this, answer.file);
 }

@@ -57,18 +57,39 @@ void core::end_progress()
                 root->fill_port_combo();
         }
     }
-    // What arrived meanwhile runs now, in order; an action may itself start
-    // an operation, which holds the rest again.
-    while (!busy && !held.isEmpty())
-        held.takeFirst()();
+    // What arrived meanwhile runs once the caller's stack has unwound: the
+    // operation may have been started from a tile's mouse handler, and a
+    // held detach deletes tiles.
+    schedule_held();
 }
 
 void core::run_when_idle(const std::function<void()> &action)
 {
-    if (busy)
+    // Behind what is still waiting, so everything runs in order of arrival.
+    if (busy || !held.isEmpty()) {
         held.append(action);
-    else
+        if (!busy)
+            schedule_held();
+    } else {
         action();
+    }
+}
+
+void core::schedule_held()
+{
+    if (held_scheduled || held.isEmpty())
+        return;
+    held_scheduled = true;
+    QMetaObject::invokeMethod(this, &core::apply_held, Qt::QueuedConnection);
+}
+
+void core::apply_held()
+{
+    held_scheduled = false;
+    // In order; an action may itself start an operation, which holds the rest
+    // again until that one ends.
+    while (!busy && !held.isEmpty())
+        held.takeFirst()();
 }
 
 void core::set_controls_enabled(bool enabled)
@@ -168,6 +189,7 @@ void core::detach_now(KProto *proto)
 {
     int slave = bus_slave_address(proto);
     const quint8 address = slave >= 0 ? quint8(slave) : 0xFF;
+    ++detach_count[address];
     set_state(state->disconnect_device(address));
     // Forgotten only now: the state's disconnect compares against it.
     if (slave < 0 && proto == direct_proto)

@@ -30,33 +30,58 @@ QString KInstanceGate::runtime_folder()
     // The user's runtime folder: XDG_RUNTIME_DIR, private to the user and
     // emptied at log-out, so what a crashed instance leaves there does not
     // outlive the session. Without it (a bare root shell, a service) Qt makes
-    // a folder of the user's own, mode 0700, under the temporary folder; a
-    // shared folder would let another user take the lock's name first.
+    // a folder of the user's own, mode 0700, under the temporary folder. Where
+    // Qt refuses the folder (another owner, loose permissions) the answer is
+    // empty: a shared folder would let another user take the lock's name
+    // first.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return folder;
-    return QDir::tempPath();
+    return QString();
 }
 
 bool KInstanceGate::acquire(const QString &name, QWidget *main_window)
 {
     release();
     window = main_window;
-    const QString base = runtime_folder() + QLatin1Char('/') + name + QString::number(getuid());
+    const QString folder = runtime_folder();
+    if (folder.isEmpty()) {
+        qDebug() << "[KInstanceGate::acquire]"
+                 << "no runtime folder of the user's own; running without the instance gate";
+        return true;
+    }
+    const QString base = folder + QLatin1Char('/') + name + QString::number(getuid());
     const QString socket_path = base + QStringLiteral(".socket");
 
     lock = new QLockFile(base + QStringLiteral(".lock"));
     // A lock whose owner process is gone is stale at once; a live owner keeps
     // it however old it is.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
-        const QLockFile::LockError error = lock->error();
-        delete lock;
-        lock = nullptr;
-        if (error == QLockFile::LockFailedError) {
+    bool locked = lock->tryLock(0);
+    if (!locked && lock->error() == QLockFile::LockFailedError) {
+        if (ask_running_instance(socket_path)) {
+            delete lock;
+            lock = nullptr;
+            return false;
+        }
+        // Nobody answers: the lock was left by an instance that died before
+        // it could listen, or its file is empty or unreadable, which the lock
+        // never counts as stale by itself.
+        qDebug() << "[KInstanceGate::acquire]" << "nobody answers for the instance lock; taking it over";
+        lock->removeStaleLockFile();
+        locked = lock->tryLock(0);
+        if (!locked && lock->error() == QLockFile::LockFailedError) {
+            // Another start took it in between: that one is the first.
+            delete lock;
+            lock = nullptr;
             ask_running_instance(socket_path);
             return false;
         }
+    }
+    if (!locked) {
+        const QLockFile::LockError error = lock->error();
+        delete lock;
+        lock = nullptr;
         // The runtime folder is not writable: run without the gate rather
         // than not at all.
         qDebug() << "[KInstanceGate::acquire]" << "no instance lock, error" << int(error);

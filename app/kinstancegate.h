@@ -13,7 +13,8 @@ class QWidget;
 // first. The first instance holds a lock file in the user's runtime folder
 // and listens on a local socket there; a later one finds the lock taken,
 // asks the first to come to the front and ends. The lock notes the owner's
-// process id, so a lock left by a killed instance is taken over.
+// process id, so a lock left by a killed instance is taken over; a lock for
+// which no instance answers (an empty file left by a crash) is taken over too.
 class KInstanceGate : public QObject
 {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
     // The one request a later instance may send.
     static const QByteArray activate_request;
 
-    // Where the lock and the socket live: a folder of the user's own.
+    // Where the lock and the socket live: a folder of the user's own; empty
+    // when there is none, and the program then runs without the gate.
     static QString runtime_folder();
 
 private slots:

@@ -35,6 +35,8 @@ bool KFileProto::open(const QString &file_name)
     // A dump that exists must be readable (its tail is kept) and writable
     // (it is replaced on commit); a missing one starts empty.
     if (info.exists()) {
+        if (info.size() > max_dump_size)
+            return false;
         if (!info.isWritable() || !file.open(QIODevice::ReadOnly))
             return false;
         copy = file.readAll();

@@ -17,6 +17,11 @@ class KFileProto : public KProto
 public:
     enum Mode { ReadOnly, ReadWrite };
 
+    // No configuration image comes near this size (addresses are 16 bits); a
+    // larger file chosen to write a dump into is refused rather than copied
+    // into memory.
+    static constexpr qint64 max_dump_size = 16 * 1024 * 1024;
+
     explicit KFileProto(const QString &file_name, Mode mode = ReadOnly);
     ~KFileProto() override;
 

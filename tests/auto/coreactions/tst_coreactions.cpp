@@ -6,6 +6,7 @@
 
 #include "appglobals.h"
 #include "kabstractdevicetile.h"
+#include "kconndevinfotile.h"
 #include "kbitwidget.h"
 #include "kdevice.h"
 #include "kfixablecombobox.h"
@@ -130,6 +131,10 @@ private slots:
     void firmware_upgrade_data();
     void firmware_upgrade();
     void simulated_usb_device();
+    void detach_during_tile_read();
+    void device_changes_during_dialog_data();
+    void device_changes_during_dialog();
+    void dump_far_too_large_is_refused();
 
 private:
     KAbstractDeviceTile *model_tile(const QString &name);
@@ -763,7 +768,7 @@ void tst_coreactions::nothing_interleaves_an_operation()
     // Once the read is over, the unplugging held meanwhile takes effect.
     QVERIFY(!window->is_busy());
     QVERIFY(window->ui->button_shed->isEnabled());
-    QCOMPARE(window->state, (KCoreStateInterface *)window->confn_state);
+    QTRY_COMPARE(window->state, (KCoreStateInterface *)window->confn_state);
     QVERIFY(!window->current_proto);
     QVERIFY(!window->isHidden());
 }
@@ -1140,6 +1145,159 @@ void tst_coreactions::simulated_usb_device()
 
     link.disconnect_device();
     QTRY_COMPARE(window->state, (KCoreStateInterface *)window->confn_state);
+}
+
+// With "ReadFromConnected" on, a click on a connected device's tile reads it;
+// the device is unplugged during that read. The detach waits for the read
+// and then removes the very tile whose mouse handler started it: the tile
+// must go only after that handler has returned (AddressSanitizer checks this
+// in the sanitizer build).
+void tst_coreactions::detach_during_tile_read()
+{
+    device.attach();
+    window->proto_attached(&device);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->info_tiles.size(), 1);
+    QPointer<KConnDevInfoTile> info = window->info_tiles.first();
+    QPointer<KAbstractDeviceTile> model = info->model_tile;
+    QVERIFY(model);
+    window->read_from_connected = true;
+
+    bool read_ran = false;
+    device.during_read = [&]() {
+        read_ran = true;
+        window->proto_detached(&device);
+    };
+    QTest::mouseClick(info, Qt::LeftButton);
+
+    QVERIFY(read_ran);
+    QTRY_VERIFY(!info);
+    QVERIFY(window->info_tiles.isEmpty());
+    QVERIFY(!window->current_info_tile);
+    QCOMPARE(window->state, (KCoreStateInterface *)window->confn_state);
+    QVERIFY(!window->current_proto);
+    // The model's own catalogue tile stays, no longer connected.
+    QVERIFY(model && !model->connected);
+}
+
+void tst_coreactions::device_changes_during_dialog_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("done");
+
+    for (const char *action : {"upgrade", "serial number"}) {
+        const QByteArray a(action);
+        QTest::newRow(a + ", nothing changes") << action << "none" << true;
+        QTest::newRow(a + ", detached") << action << "detach" << false;
+        // The same endpoint object carries the next USB device.
+        QTest::newRow(a + ", unplugged and plugged again") << action << "replug" << false;
+        QTest::newRow(a + ", another module of the model") << action << "other" << false;
+    }
+}
+
+// The device a firmware file or a serial number was chosen for goes while
+// the modal dialog is open; another may take its place. Nothing is sent to
+// whatever is there after the dialog.
+void tst_coreactions::device_changes_during_dialog()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, change);
+    QFETCH(bool, done);
+
+    service_mode = true;
+    window->settings.setValue(QStringLiteral("ServicePasswordHash"), hash_line(QStringLiteral("Service 42")));
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    HookedDevice other;
+    other.type_id = act100_type;
+    other.dev_string = QStringLiteral("ACT-100");
+    other.fw_version = KVersion(1, 0, 0);
+    other.mfg_number = 815;
+
+    auto change_device = [&]() {
+        if (change == QLatin1String("none"))
+            return;
+        window->proto_detached(&device);
+        QCoreApplication::processEvents();
+        if (change == QLatin1String("replug")) {
+            window->proto_attached(&device);
+        } else if (change == QLatin1String("other")) {
+            other.attach();
+            window->proto_attached(&other);
+        }
+        QCoreApplication::processEvents();
+    };
+
+    QByteArray file;
+    file.append(char(0x10)).append(char(act100_type));
+    file.append(QByteArray(400, '\x5A'));
+    const QString path = dir.filePath(QStringLiteral("changing.fw"));
+    QVERIFY(write_file(path, file));
+    window->file_chooser = [&](const KFileRequest &request) {
+        requests << request;
+        change_device();
+        KFileAnswer answer;
+        answer.accepted = true;
+        answer.file = path;
+        return answer;
+    };
+    boxes->set_dialog_handler([&](QDialog *dialog) {
+        auto number = qobject_cast<TNumberDialog *>(dialog);
+        if (!number) {
+            dialog->reject();
+            return;
+        }
+        number->serial_edit->setText(QStringLiteral("00123456"));
+        number->password_edit->setText(QStringLiteral("Service 42"));
+        change_device();
+        number->findChild<QPushButton *>(QStringLiteral("ok_btn"))->click();
+    });
+
+    if (action == QLatin1String("upgrade"))
+        window->upgrade_btn_click();
+    else
+        window->set_number_btn_click();
+
+    const bool upgrade = action == QLatin1String("upgrade");
+    QCOMPARE(device.firmware_packets.size(), done && upgrade ? 3 : 0);
+    QCOMPARE(device.count(MemoryProto::WriteMfgNumber), done && !upgrade ? 1 : 0);
+    QCOMPARE(other.firmware_packets.size(), 0);
+    QCOMPARE(other.count(MemoryProto::WriteMfgNumber), 0);
+    QCOMPARE(other.mfg_number, quint32(815));
+    QVERIFY(!window->is_busy());
+    if (change == QLatin1String("detach")) {
+        // The detach itself was shown as usual.
+        QCOMPARE(window->state, (KCoreStateInterface *)window->confn_state);
+        QVERIFY(!window->current_proto);
+    }
+    window->proto_detached(&other);
+    QCoreApplication::processEvents();
+}
+
+void tst_coreactions::dump_far_too_large_is_refused()
+{
+    service_mode = true;
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    const QString path = dir.filePath(QStringLiteral("huge.bin"));
+    QVERIFY(write_file(path, QByteArray("head")));
+    // Sparse: 100 MiB of size without the disk.
+    QVERIFY(QFile::resize(path, qint64(100) * 1024 * 1024));
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    answer_file(path);
+    window->write_bin_file_btn_click();
+
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\".").arg(path));
+    QCOMPARE(QFileInfo(path).size(), qint64(100) * 1024 * 1024);
+    QCOMPARE(QFileInfo(path).lastModified(), written);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(4), QByteArray("head"));
+    file.close();
+    QVERIFY(!window->is_busy());
+    QVERIFY(QFile::remove(path));
 }
 
 QTEST_MAIN(tst_coreactions)

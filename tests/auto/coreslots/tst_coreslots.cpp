@@ -349,7 +349,9 @@ void tst_coreslots::events_are_held_while_busy()
     QVERIFY(!window->is_busy());
     QVERIFY(settings_btn->isEnabled());
     QVERIFY(showcase->isEnabled());
-    QCOMPARE(recorder->connects, QList<int>{0xFF});
+    // Applied from the event loop, never inside the caller of end_progress.
+    QVERIFY(recorder->connects.isEmpty());
+    QTRY_COMPARE(recorder->connects, QList<int>{0xFF});
 
     // Polling goes on once the operation is over.
     QVERIFY(attach_bus_module(10));

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <pwd.h>
 #include <unistd.h>
 
 // The single-instance gate: a second configurator of the same user ends with
@@ -21,11 +22,14 @@ private slots:
     void initTestCase();
     void second_process_exits_and_raises_first();
     void lock_of_killed_instance_does_not_block();
+    void lock_nobody_answers_for_is_taken_data();
+    void lock_nobody_answers_for_is_taken();
     void in_process_gate_raises_minimised_window_data();
     void in_process_gate_raises_minimised_window();
     void other_requests_are_refused_data();
     void other_requests_are_refused();
     void runtime_folder_is_the_users_own();
+    void refused_runtime_folder_runs_without_gate();
 
 private:
     QProcess *start(const QStringList &arguments = QStringList{"-l"});
@@ -123,6 +127,44 @@ void tst_instancegate::lock_of_killed_instance_does_not_block()
     next->waitForFinished();
 }
 
+void tst_instancegate::lock_nobody_answers_for_is_taken_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    // What a crash at the wrong moment leaves: the file made, nothing in it.
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("unreadable") << QByteArray("\xff\xfe not a lock\n");
+    // A process id that is not of a configurator (this test's own, alive).
+    QTest::newRow("other program") << QByteArray::number(qint64(getpid())) + "\nsomething\nhost\n";
+}
+
+void tst_instancegate::lock_nobody_answers_for_is_taken()
+{
+    QFETCH(QByteArray, content);
+    const QString base = runtime + QStringLiteral("/ZVR_Config") + QString::number(getuid());
+    QFile::remove(base + QStringLiteral(".socket"));
+    {
+        QFile lock(base + QStringLiteral(".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(lock.write(content), qint64(content.size()));
+    }
+
+    // The program starts and shows its window (plug-ins load only then).
+    QProcess *first = start();
+    QByteArray out;
+    QVERIFY2(wait_for_output(first, &out, "plugins loading"), out.constData());
+    QVERIFY(out.contains("taking it over"));
+
+    // And it holds the gate from now on.
+    QProcess *later = start();
+    QVERIFY(later->waitForFinished(30000));
+    QCOMPARE(later->exitCode(), 0);
+    QVERIFY(!later->readAllStandardOutput().contains("plugins loading"));
+    QVERIFY(wait_for_output(first, &out, "activate request"));
+
+    first->kill();
+    first->waitForFinished();
+}
+
 void tst_instancegate::in_process_gate_raises_minimised_window_data()
 {
     QTest::addColumn<bool>("maximised");
@@ -198,6 +240,42 @@ void tst_instancegate::runtime_folder_is_the_users_own()
     QCOMPARE(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
              QFileDevice::Permissions());
+}
+
+void tst_instancegate::refused_runtime_folder_runs_without_gate()
+{
+    // No XDG_RUNTIME_DIR, and the folder Qt would make instead can't be a
+    // folder: Qt refuses it. The program runs without the gate rather than
+    // moving it to the shared temporary folder.
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const struct passwd *user = getpwuid(getuid());
+    QVERIFY(user);
+    const QString taken = temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name));
+    QVERIFY(QFile(taken).open(QIODevice::WriteOnly));
+    const QByteArray kept_runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray kept_temp = qgetenv("TMPDIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XDG_RUNTIME_DIR not set"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a directory"));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("running without the instance gate"));
+    const QString name = QStringLiteral("gate_refused");
+    KInstanceGate gate;
+    const bool runs = gate.acquire(name, nullptr);
+    const QString temp_path = QDir::tempPath();
+    qputenv("XDG_RUNTIME_DIR", kept_runtime);
+    if (kept_temp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", kept_temp);
+
+    QVERIFY(runs);
+    QCOMPARE(QDir(temp_path), QDir(temp.path()));
+    QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(taken).fileName()});
+    const QString leaf = name + QString::number(getuid());
+    QVERIFY(!QFile::exists(QDir::tempPath() + QLatin1Char('/') + leaf + QStringLiteral(".lock")));
 }
 
 QTEST_MAIN(tst_instancegate)

@@ -46,6 +46,8 @@ private slots:
     void identity_reads_fail();
     void unusable_files_data();
     void unusable_files();
+    void size_bound_data();
+    void size_bound();
 };
 
 void tst_KFileProto::read_block_data()
@@ -223,6 +225,50 @@ void tst_KFileProto::unusable_files()
         QCOMPARE(contents(path), pattern(32));
     if (kind == "missing")
         QVERIFY(!QFile::exists(path));
+}
+
+void tst_KFileProto::size_bound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("opens");
+    const qint64 bound = KFileProto::max_dump_size;
+    QTest::newRow("at the bound, write") << bound << int(KFileProto::ReadWrite) << true;
+    QTest::newRow("one byte over, write") << bound + 1 << int(KFileProto::ReadWrite) << false;
+    QTest::newRow("100 MiB, write") << qint64(100) * 1024 * 1024 << int(KFileProto::ReadWrite) << false;
+    // Reading takes blocks where they are and copies nothing whole.
+    QTest::newRow("100 MiB, read") << qint64(100) * 1024 * 1024 << int(KFileProto::ReadOnly) << true;
+}
+
+void tst_KFileProto::size_bound()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, mode);
+    QFETCH(bool, opens);
+    // Sparse: the size costs no disk.
+    const QString path = make_file("large.bin", pattern(32));
+    QVERIFY(QFile::resize(path, size));
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    KFileProto proto(path, KFileProto::Mode(mode));
+    QCOMPARE(proto.is_open(), opens);
+    QByteArray data(32, '\0');
+    QCOMPARE(proto.read_cfg_block(0, &data), opens);
+    if (opens) {
+        QCOMPARE(data, pattern(32));
+        if (mode == KFileProto::ReadWrite) {
+            QVERIFY(proto.write_cfg_block(0, QByteArray(4, '\x07')));
+            QVERIFY(proto.commit());
+            QCOMPARE(QFileInfo(path).size(), size);
+        }
+    } else {
+        QVERIFY(!proto.write_cfg_block(0, QByteArray(4, '\x07')));
+        QVERIFY(!proto.commit());
+        // Left as it was.
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(QFileInfo(path).lastModified(), written);
+    }
+    QVERIFY(QFile::remove(path));
 }
 
 QTEST_GUILESS_MAIN(tst_KFileProto)

@@ -791,7 +791,9 @@ void tst_windowstates::bus_slave_page_and_second_device()
     QPointer<KAbstractDeviceTile> gone(extra);
     bus->remove_module(10);
     QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 1; }));
-    QVERIFY(!gone);
+    // Deleted from the event loop: the detach may come inside its click.
+    QVERIFY(gone && gone->isHidden());
+    QTRY_VERIFY(!gone);
     QCOMPARE(group->children().size(), 2);
     QCOMPARE(state_name(), QStringLiteral("confc"));
 
