@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <hidapi.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <linux/hidraw.h>
 #include <sys/ioctl.h>
@@ -116,9 +118,17 @@ public:
             if (!info->path || info->vendor_id != vendor_id || info->product_id != product_id)
                 continue;
             // An interface the user may not read and write is passed over,
-            // as the open for both would fail.
-            if (::access(info->path, R_OK | W_OK) != 0)
+            // as the open for both would fail. Said once per interface, so a
+            // user can tell a missing permission from a missing device.
+            if (::access(info->path, R_OK | W_OK) != 0) {
+                const int error = errno;
+                if (!refused.contains(QByteArray(info->path))) {
+                    refused.insert(QByteArray(info->path));
+                    qDebug() << "[HidPort::enumerate]" << "no access to" << info->path << ":"
+                             << qt_error_string(error);
+                }
                 continue;
+            }
             paths.append(QByteArray(info->path));
         }
         hid_free_enumeration(list);
@@ -139,10 +149,20 @@ public:
         }
         QMutexLocker locker(&global_state_lock);
         hid_device *device = hid_open_path(path.constData());
-        if (!device)
+        if (!device) {
+            // The system's reason, so a user can tell a missing permission
+            // from a device that went away.
+            const wchar_t *error = hid_error(nullptr);
+            qDebug() << "[HidPort::open]" << "can't open" << path.constData() << ":"
+                     << (error ? QString::fromWCharArray(error) : QStringLiteral("unknown error"));
             return nullptr;
+        }
         return std::make_unique<HidapiDevice>(device, input_length, output_length);
     }
+
+private:
+    // Interfaces already reported as not accessible (under the lock).
+    QSet<QByteArray> refused;
 };
 
 } // namespace

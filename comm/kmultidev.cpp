@@ -1,17 +1,15 @@
 #include "kmultidev.h"
+#include "commhelpers_p.h"
 #include "kzvrbackend.h"
 #include "crc16.h"
+
+using comm_helpers::byte_at;
 
 namespace {
 
 const int max_block = 200;
 const quint16 crc_init = 0xFFFF;
 const quint16 crc_poly = 0xA001;
-
-quint8 byte_at(const QByteArray &frame, int index)
-{
-    return index < frame.size() ? quint8(frame.at(index)) : 0;
-}
 
 } // namespace
 

@@ -1,10 +1,14 @@
 #include "kpelmory.h"
+#include "commhelpers_p.h"
 #include "deviceidentity.h"
 #include "kzvrbackend.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QThread>
+
+using comm_helpers::byte_at;
+using comm_helpers::wait_ms;
 
 namespace {
 
@@ -13,19 +17,6 @@ const int serial_digits = 8;
 // The device needs this long to prepare an answer before it can be read.
 const int answer_delay_ms = 100;
 const int firmware_answer_window_ms = 500;
-
-quint8 byte_at(const QByteArray &frame, int index)
-{
-    return index >= 0 && index < frame.size() ? quint8(frame.at(index)) : 0;
-}
-
-void wait_ms(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (qint64 left = ms; left > 0; left = ms - clock.elapsed())
-        QThread::msleep(quint64(left));
-}
 
 QByteArray request(quint8 command)
 {

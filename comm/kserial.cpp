@@ -1,6 +1,7 @@
 #include "kserial.h"
 #include "kserialmonitor.h"
 
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QSerialPort>
 #include <QThread>
@@ -20,7 +21,7 @@ KSerial::KSerial() = default;
 
 KSerial::~KSerial()
 {
-    delete port;
+    close_port();
 }
 
 void KSerial::set_monitor(KSerialMonitor *monitor)
@@ -48,6 +49,9 @@ bool KSerial::open_location(const QString &location)
     port = new QSerialPort;
     port->setPortName(location);
     if (!port->open(QIODevice::ReadWrite)) {
+        // The system's reason, so a user can tell a missing permission (the
+        // dialout group) from a missing or busy port.
+        qDebug() << "[KSerial::open_location]" << "can't open" << location << ":" << port->errorString();
         close_port();
         return false;
     }
@@ -61,6 +65,11 @@ bool KSerial::open_location(const QString &location)
 
 void KSerial::close_port()
 {
+    if (port && port->isOpen()) {
+        // What has not left yet is dropped: closing must not wait for output
+        // that a line with nothing attached may never take.
+        port->clear(QSerialPort::AllDirections);
+    }
     delete port;
     port = nullptr;
 }

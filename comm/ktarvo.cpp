@@ -1,4 +1,5 @@
 #include "ktarvo.h"
+#include "commhelpers_p.h"
 #include "deviceidentity.h"
 #include "kzvrbackend.h"
 #include "ylmmodels.h"
@@ -6,6 +7,8 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QThread>
+
+using comm_helpers::wait_ms;
 
 namespace {
 
@@ -17,14 +20,6 @@ const quint16 bootloader_version_address = 60000;
 const int write_pause_ms = 30;
 const int version_pause_ms = 200;
 const quint8 firmware_accepted = 0x11;
-
-void wait_ms(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (qint64 left = ms; left > 0; left = ms - clock.elapsed())
-        QThread::msleep(quint64(left));
-}
 
 bool is_deprecated_type(int type_id)
 {

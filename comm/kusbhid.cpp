@@ -2,7 +2,6 @@
 #include "khidmonitor.h"
 
 #include <QDebug>
-#include <QSettings>
 #include <QThread>
 
 #include <algorithm>
@@ -15,17 +14,6 @@ constexpr int read_deadline_ms = 1000;
 constexpr int probe_pause_ms = 100;
 // A device that keeps talking must not keep drain() from returning.
 constexpr int drain_report_limit = 64;
-
-bool hex_id(const QSettings &settings, const QString &key, quint16 *id)
-{
-    const QString text = settings.value(QStringLiteral("ZVR_Config/") + key).toString().trimmed();
-    bool ok = false;
-    const uint value = text.toUInt(&ok, 16);
-    if (!ok || value > 0xFFFF)
-        return false;
-    *id = quint16(value);
-    return true;
-}
 
 } // namespace
 
@@ -140,30 +128,4 @@ void KUsbHid::start_monitor(quint16 vendor_id, quint16 product_id)
     monitor = new KHidMonitor(vendor_id, product_id, port);
     connect(monitor, &KHidMonitor::found, this, &KUsbHid::mon_connected);
     connect(monitor, &KHidMonitor::lost, this, &KUsbHid::mon_disconnected);
-}
-
-void KUsbHid::start_monitor(const QSettings &settings)
-{
-    if (monitor)
-        return;
-    quint16 vendor_id = 0;
-    quint16 product_id = 0;
-    if (!usb_ids(settings, &vendor_id, &product_id)) {
-        qDebug() << "[KUsbHid::start_monitor]"
-                 << "no UsbVendorId and UsbProductId in the settings group ZVR_Config; USB devices are not watched";
-        return;
-    }
-    start_monitor(vendor_id, product_id);
-}
-
-bool KUsbHid::usb_ids(const QSettings &settings, quint16 *vendor_id, quint16 *product_id)
-{
-    quint16 vendor = 0;
-    quint16 product = 0;
-    if (!hex_id(settings, QStringLiteral("UsbVendorId"), &vendor)
-        || !hex_id(settings, QStringLiteral("UsbProductId"), &product))
-        return false;
-    *vendor_id = vendor;
-    *product_id = product;
-    return true;
 }

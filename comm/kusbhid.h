@@ -7,7 +7,6 @@
 #include <memory>
 
 class KHidMonitor;
-class QSettings;
 
 // The USB HID transport: one device of the supported kind, found by the HID
 // presence monitor that this transport creates and owns. Frames travel as
@@ -30,16 +29,8 @@ public:
     void drain() override;
 
     // Creates the presence monitor for the supported device, once; a second
-    // call does nothing.
+    // call does nothing. The ids come from the program's settings.
     void start_monitor(quint16 vendor_id, quint16 product_id);
-    // The same with the ids taken from the settings ("UsbVendorId" and
-    // "UsbProductId", hexadecimal, in the group "ZVR_Config"). With either
-    // missing no monitor is started; no id is made up.
-    void start_monitor(const QSettings &settings);
-
-    // The settings' ids; false when either is missing or not a 16-bit
-    // hexadecimal number.
-    static bool usb_ids(const QSettings &settings, quint16 *vendor_id, quint16 *product_id);
 
 private:
     std::unique_ptr<HidPort::Device> handle;

@@ -84,7 +84,9 @@ void KBitWidget::set_bit_text(int i, const QString &text)
 
 void KBitWidget::set_bit_shown(int i, bool shown)
 {
-    if (i < 0)
+    // Like toggleBit: a flag for a bit the field does not have is not kept,
+    // so it can't hide a bit the field gets later.
+    if (i < 0 || i >= bits.size())
         return;
     // After the field grew the mask may be shorter than the bits; the bits
     // without a flag count as shown, so the gap is filled with true.

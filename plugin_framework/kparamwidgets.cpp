@@ -33,6 +33,16 @@ void mark_out_of_range(QWidget *editor)
     editor->setStyleSheet(QString::fromLatin1(out_of_range_style));
 }
 
+// A compare widget shows the mark only while its value is out of range.
+void mark_compare(QWidget *compare, bool out_of_range)
+{
+    const QString style = QString::fromLatin1(out_of_range_style);
+    if (out_of_range)
+        compare->setStyleSheet(style);
+    else if (compare->styleSheet() == style)
+        compare->setStyleSheet(QString());
+}
+
 } // namespace
 
 bool widget_value(QWidget *editor, float *value)
@@ -141,34 +151,46 @@ bool show_compare_value(QWidget *editor, QWidget *compare, float value)
 {
     if (!editor || !compare)
         return false;
+    // A file may read "nan" or "inf": such a value is outside every range.
+    // It is shown as it reads, marked, and never converted to a number of
+    // the editor's kind.
+    const bool finite = std::isfinite(value);
+    const QString as_read = QString::number(double(value));
     auto label = qobject_cast<QLabel *>(compare);
     if (label) {
         if (auto combo = qobject_cast<QComboBox *>(editor)) {
-            label->setText(combo->itemText(truncated_int(value)));
+            label->setText(finite ? combo->itemText(truncated_int(value)) : as_read);
+            mark_compare(compare, !finite);
             return true;
         }
         if (qobject_cast<QSpinBox *>(editor)) {
-            label->setText(QStringLiteral("%1").arg(truncated_int(value)));
+            label->setText(finite ? QStringLiteral("%1").arg(truncated_int(value)) : as_read);
+            mark_compare(compare, !finite);
             return true;
         }
         if (auto dspin = qobject_cast<QDoubleSpinBox *>(editor)) {
-            label->setText(QStringLiteral("%1").arg(double(value), 0, 'f', dspin->decimals()));
+            label->setText(finite ? QStringLiteral("%1").arg(double(value), 0, 'f', dspin->decimals())
+                                  : as_read);
+            mark_compare(compare, !finite);
             return true;
         }
     }
     if (auto bits = qobject_cast<KBitWidget *>(compare)) {
-        bits_from_value(bits, value);
+        bits_from_value(bits, finite ? value : 0.0f);
+        mark_compare(compare, !finite);
         return true;
     }
     if (label) {
         if (auto fixable = qobject_cast<KFixableComboBox *>(editor)) {
-            label->setText(fixable->itemText(truncated_int(value)));
+            label->setText(finite ? fixable->itemText(truncated_int(value)) : as_read);
+            mark_compare(compare, !finite);
             return true;
         }
     }
     auto button = qobject_cast<QAbstractButton *>(compare);
     if (button && qobject_cast<QAbstractButton *>(editor)) {
-        button->setChecked(value > 0.5f);
+        button->setChecked(finite && value > 0.5f);
+        mark_compare(compare, !finite);
         return true;
     }
     return false;

@@ -180,6 +180,8 @@ static void run_op(KBitWidget &w, const QString &op, int bit)
         w.toggleBit(bit);
     else if (op == "set_bit_text")
         w.set_bit_text(bit, "x");
+    else if (op == "set_bit_shown")
+        w.set_bit_shown(bit, false);
 }
 
 void tst_KBitWidget::programChangesEmitNothing()
@@ -213,6 +215,8 @@ void tst_KBitWidget::outsideBitsChangeNothing_data()
     QTest::newRow("set_bit_text -1") << "set_bit_text" << -1;
     QTest::newRow("toggleBit 8") << "toggleBit" << 8;
     QTest::newRow("toggleBit -1") << "toggleBit" << -1;
+    QTest::newRow("set_bit_shown 8") << "set_bit_shown" << 8;
+    QTest::newRow("set_bit_shown -1") << "set_bit_shown" << -1;
 }
 
 void tst_KBitWidget::outsideBitsChangeNothing()
@@ -233,6 +237,12 @@ void tst_KBitWidget::outsideBitsChangeNothing()
         QVERIFY(box(*w, i)->text().isEmpty());
     }
     QCOMPARE(clicked.count(), 0);
+
+    // Nothing was kept for a bit the field did not have: when the field
+    // grows, its new bits are shown.
+    w->resize(10);
+    for (int i = 0; i < 10; ++i)
+        QVERIFY2(!box(*w, i)->isHidden(), qPrintable(QString::number(i)));
 }
 
 void tst_KBitWidget::hiddenBitKeepsValue()

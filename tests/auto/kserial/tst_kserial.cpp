@@ -298,6 +298,8 @@ void tst_KSerial::no_port()
     serial->drain();
     QVERIFY(!serial->probe());
 
+    // The "-l" log says why, in the system's words.
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\\[KSerial::open_location\\] can't open \".*-missing\" : \".+\"$"));
     QVERIFY(!serial->open_location(peer->slave + "-missing"));
     QVERIFY(!serial->write(QByteArray::fromHex("01"), 0));
 }

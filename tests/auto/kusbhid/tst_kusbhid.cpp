@@ -99,8 +99,6 @@ private slots:
     void drain_drops_waiting_reports();
     void close_signals_while_open();
     void second_start_monitor();
-    void ids_from_settings_data();
-    void ids_from_settings();
     void report_lengths_data();
     void report_lengths();
     void system_port_without_device();
@@ -323,52 +321,6 @@ void tst_KUsbHid::second_start_monitor()
     // A second monitor would have found the device as well and opened it again.
     QTest::qWait(1000);
     QCOMPARE(connected.size(), 1);
-}
-
-void tst_KUsbHid::ids_from_settings_data()
-{
-    QTest::addColumn<QString>("vendor");
-    QTest::addColumn<QString>("product");
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("both") << "1234" << "5678" << true;
-    QTest::newRow("0x prefix") << "0x1234" << "0X5678" << true;
-    QTest::newRow("no vendor") << QString() << "5678" << false;
-    QTest::newRow("no product") << "1234" << QString() << false;
-    QTest::newRow("not hex") << "12G4" << "5678" << false;
-    QTest::newRow("too wide") << "12345" << "5678" << false;
-}
-
-void tst_KUsbHid::ids_from_settings()
-{
-    QFETCH(QString, vendor);
-    QFETCH(QString, product);
-    QFETCH(bool, ok);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
-    if (!vendor.isNull())
-        settings.setValue("ZVR_Config/UsbVendorId", vendor);
-    if (!product.isNull())
-        settings.setValue("ZVR_Config/UsbProductId", product);
-
-    quint16 vendor_id = 1;
-    quint16 product_id = 2;
-    QCOMPARE(KUsbHid::usb_ids(settings, &vendor_id, &product_id), ok);
-    QCOMPARE(vendor_id, ok ? quint16(0x1234) : quint16(1));
-    QCOMPARE(product_id, ok ? quint16(0x5678) : quint16(2));
-
-    QSignalSpy connected(usb, &KZvrBackend::connected);
-    if (!ok)
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^\\[KUsbHid::start_monitor\\] no UsbVendorId"));
-    usb->start_monitor(settings);
-    if (ok) {
-        QVERIFY(connected.wait(5000));
-    } else {
-        // No monitor: the device present is never opened.
-        QTest::qWait(800);
-        QCOMPARE(connected.size(), 0);
-        QVERIFY(!device.open);
-    }
 }
 
 void tst_KUsbHid::report_lengths_data()

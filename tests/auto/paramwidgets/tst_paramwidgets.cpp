@@ -25,6 +25,8 @@ private slots:
     void read_every_kind();
     void signals_blocked_on_request();
     void compare_column_forms();
+    void compare_column_non_finite_data();
+    void compare_column_non_finite();
     void bits_from_values_data();
     void bits_from_values();
     void other_widgets_refused();
@@ -178,6 +180,75 @@ void tst_ParamWidgets::compare_column_forms()
 
     // A check box editor has no label form.
     QVERIFY(!show_compare_value(&check, &label, 1));
+}
+
+void tst_ParamWidgets::compare_column_non_finite_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const char *kind : {"combo", "spin", "double spin", "fixable"}) {
+        const QByteArray k(kind);
+        QTest::newRow(k + ", nan") << kind << nan << "nan";
+        QTest::newRow(k + ", inf") << kind << inf << "inf";
+        QTest::newRow(k + ", -inf") << kind << -inf << "-inf";
+    }
+    QTest::newRow("bits, nan") << "bits" << nan << QString();
+    QTest::newRow("check, inf") << "check" << inf << QString();
+}
+
+// A file value that reads "nan" or "inf" is shown as read and marked out of
+// range, never converted to an index or an integer; the next finite value
+// takes the mark away.
+void tst_ParamWidgets::compare_column_non_finite()
+{
+    QFETCH(QString, editor);
+    QFETCH(float, value);
+    QFETCH(QString, text);
+
+    QComboBox combo;
+    combo.addItems({"Off", "On"});
+    QSpinBox spin;
+    QDoubleSpinBox dspin;
+    KFixableComboBox fixable;
+    fixable.addItems({"A", "B"});
+    KBitWidget editor_bits(4, false);
+    QCheckBox check;
+    QWidget *edit = nullptr;
+    if (editor == "combo")
+        edit = &combo;
+    else if (editor == "spin")
+        edit = &spin;
+    else if (editor == "double spin")
+        edit = &dspin;
+    else if (editor == "fixable")
+        edit = &fixable;
+    else if (editor == "bits")
+        edit = &editor_bits;
+    else
+        edit = &check;
+
+    QLabel label;
+    KBitWidget compare_bits(4, true);
+    QCheckBox compare_check;
+    compare_check.setChecked(true);
+    QWidget *compare = editor == "bits" ? static_cast<QWidget *>(&compare_bits)
+            : editor == "check"         ? static_cast<QWidget *>(&compare_check)
+                                        : static_cast<QWidget *>(&label);
+
+    QVERIFY(show_compare_value(edit, compare, value));
+    QCOMPARE(compare->styleSheet(), red());
+    if (compare == &label)
+        QCOMPARE(label.text(), text);
+    if (compare == &compare_bits)
+        QCOMPARE(compare_bits.count(true), 0);
+    if (compare == &compare_check)
+        QVERIFY(!compare_check.isChecked());
+
+    QVERIFY(show_compare_value(edit, compare, 1));
+    QCOMPARE(compare->styleSheet(), QString());
 }
 
 void tst_ParamWidgets::bits_from_values_data()

@@ -483,6 +483,7 @@ void tst_startup::usb_ids_data()
     QTest::addColumn<int>("product");
 
     QTest::newRow("both") << "[ZVR_Config]\nUsbVendorId=1a2B\nUsbProductId=00c4\n" << true << 0x1A2B << 0xC4;
+    QTest::newRow("0x prefix") << "[ZVR_Config]\nUsbVendorId=0x1a2B\nUsbProductId=0X00c4\n" << true << 0x1A2B << 0xC4;
     QTest::newRow("vendor missing") << "[ZVR_Config]\nUsbProductId=00c4\n" << false << 0 << 0;
     QTest::newRow("product missing") << "[ZVR_Config]\nUsbVendorId=1a2b\n" << false << 0 << 0;
     QTest::newRow("not hexadecimal") << "[ZVR_Config]\nUsbVendorId=xyz\nUsbProductId=00c4\n" << false << 0 << 0;
