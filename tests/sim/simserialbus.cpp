@@ -188,22 +188,24 @@ void SimSerialBus::serve(const QByteArray &request, qint64 first_ns)
 
 void SimSerialBus::send_paced(const QByteArray &bytes, qint64 start_ns)
 {
-    if (!paced) {
-        sleep_until_ns(start_ns);
-        for (int done = 0; done < bytes.size() && !stopping;) {
-            const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
+    // Paced, byte k is due at start + k character times. Each write takes
+    // every byte already due, so a bus thread held back by a busy machine
+    // catches up in one write instead of trickling the late bytes out.
+    const double char_ns = paced ? char_time_ms() * 1e6 : 0.0;
+    int done = 0;
+    while (done < bytes.size() && !stopping) {
+        sleep_until_ns(start_ns + qint64(done * char_ns));
+        int due = bytes.size();
+        if (paced) {
+            const qint64 elapsed = now_ns() - start_ns;
+            due = qBound(done + 1, int(elapsed / char_ns) + 1, int(bytes.size()));
+        }
+        while (done < due && !stopping) {
+            const ssize_t n = ::write(master, bytes.constData() + done, size_t(due - done));
             if (n > 0)
                 done += int(n);
             else if (n < 0 && errno != EINTR && errno != EAGAIN)
                 return;
-        }
-        return;
-    }
-    const double char_ns = char_time_ms() * 1e6;
-    for (int k = 0; k < bytes.size() && !stopping; ++k) {
-        sleep_until_ns(start_ns + qint64(k * char_ns));
-        const char byte = bytes.at(k);
-        while (::write(master, &byte, 1) < 0 && errno == EINTR) {
         }
     }
 }

@@ -17,10 +17,11 @@
 // A serial bus of simulated modules on the far end of a pseudo-terminal.
 // The host opens port_name() as its serial port. A thread of the bus reads
 // requests (a request ends when the line is quiet for 3.5 characters) and
-// sends the addressed module's answer. Paced, byte k leaves at start + k
+// sends the addressed module's answer. Paced, byte k is due at start + k
 // character times, on an absolute schedule, so the answer takes on the pty
-// the time it would take on the wire (what the bus benchmark measures).
-// Unpaced (the default) the whole answer leaves in one write, so a busy
+// the time it would take on the wire (what the bus benchmark measures); each
+// write takes every byte already due, so a thread held back catches up at
+// once. Unpaced (the default) the whole answer leaves in one write, so a busy
 // machine that holds the bus thread back can't open a gap inside a frame.
 class SimSerialBus
 {

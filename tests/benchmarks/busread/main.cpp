@@ -1,8 +1,18 @@
 // Reads a 1631-byte configuration image in 64-byte blocks from a simulated
-// bus module at 9600 baud and compares the time it took with the time the
-// bytes and the end-of-frame silences need on the wire. The module sends on
-// an absolute schedule (byte k at start + k character times), so what is
-// measured is the host side: the transport's waits and the endpoint's work.
+// bus module at 9600 baud and compares the time it took with the time a real
+// line needs: every byte at 10 bits, the module's turnaround of 3.5
+// characters before it answers, and the silence of 50 characters that ends a
+// frame. The module sends on an absolute schedule (byte k at start + k
+// character times), so what is measured beyond the wire is the host side:
+// the transport's waits and the endpoint's work.
+//
+// A pseudo-terminal has no baud rate: the module's bytes must trickle out on
+// that schedule, since the host's read gives up when nothing arrives within
+// the 50-character silence (an answer handed over whole at its end would come
+// too late). A machine busy enough to hold the module's thread back longer
+// than that silence splits a frame; in report mode (--report-only, as CTest
+// runs it) such a block is read again and counted, so only a wrong image or a
+// block that never reads fails there.
 
 #include "kmultidevmanager.h"
 #include "kserial.h"
@@ -24,7 +34,9 @@ const int silence_chars = 50;
 const int request_chars = 9;
 // Answer: address, function, count, the data, CRC.
 const int answer_overhead = 5;
-const double target_ratio = 1.15;
+// The module answers 3.5 characters after the request (counted in halves).
+const int turnaround_half_chars = 7;
+const double target_ratio = 1.10;
 
 } // namespace
 
@@ -59,20 +71,30 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    const bool report_only = app.arguments().contains(QStringLiteral("--report-only"));
+    const int attempts = report_only ? 5 : 1;
+    int retried = 0;
     QByteArray read;
-    int wire_chars = 0;
+    int wire_half_chars = 0;
     QElapsedTimer clock;
     clock.start();
     for (int address = 0; address < image_size; address += block_size) {
         QByteArray block(qMin(block_size, image_size - address), '\0');
-        if (!manager.read_cfg_block(quint16(address), &block)) {
-            out << "busread: block at " << address << " failed\n";
-            return 1;
+        int attempt = 1;
+        while (!manager.read_cfg_block(quint16(address), &block)) {
+            if (attempt == attempts) {
+                out << "busread: block at " << address << " failed\n";
+                return 1;
+            }
+            ++attempt;
+            ++retried;
         }
         read += block;
-        wire_chars += request_chars + block.size() + answer_overhead + silence_chars;
+        wire_half_chars += 2 * (request_chars + block.size() + answer_overhead + silence_chars)
+                + turnaround_half_chars;
     }
     const double measured_ms = clock.nsecsElapsed() / 1e6;
+    const double wire_chars = wire_half_chars / 2.0;
     const double wire_ms = wire_chars * 10000.0 / baud;
     const double ratio = measured_ms / wire_ms;
 
@@ -86,7 +108,10 @@ int main(int argc, char *argv[])
     out << "wire:     " << QString::number(wire_ms, 'f', 1) << " ms (" << wire_chars
         << " character times at " << baud << " baud)\n";
     out << "ratio:    " << QString::number(ratio, 'f', 3) << " (target <= " << target_ratio << ")\n";
-    if (app.arguments().contains(QStringLiteral("--report-only")))
+    if (retried > 0)
+        out << "retried:  " << retried
+            << " block reads (the machine held the simulated module back; the ratio is not a figure)\n";
+    if (report_only)
         return 0;
     return ratio <= target_ratio ? 0 : 1;
 }
