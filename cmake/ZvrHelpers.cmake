@@ -151,3 +151,24 @@ function(zvr_add_plugin_translation target ts)
     add_custom_target(${target}_translation ALL DEPENDS ${qm_files})
     add_dependencies(${target} ${target}_translation)
 endfunction()
+
+# zvr_test_translations(<test-target> <plug-in-target> <file.qm> ...)
+# A test that loads a built plug-in gets the plug-in's translations in its own
+# translations/ru/ folder, where the plug-in looks for them beside the
+# program. The copies follow the built files, so a changed .ts reaches the
+# test without relinking it.
+function(zvr_test_translations target plugin)
+    set(ru ${CMAKE_CURRENT_BINARY_DIR}/translations/ru)
+    set(copies)
+    foreach(qm ${ARGN})
+        add_custom_command(OUTPUT ${ru}/${qm}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${ru}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZVR_TRANSLATION_DIR}/${qm} ${ru}/${qm}
+            DEPENDS ${ZVR_TRANSLATION_DIR}/${qm}
+            COMMENT "Copying ${qm} for ${target}")
+        list(APPEND copies ${ru}/${qm})
+    endforeach()
+    add_custom_target(${target}_translations DEPENDS ${copies})
+    add_dependencies(${target}_translations ${plugin} ${plugin}_translation)
+    add_dependencies(${target} ${target}_translations)
+endfunction()
