@@ -94,6 +94,9 @@ private slots:
     void tools_prefill_data();
     void tools_prefill();
     void proxy_sees_the_page();
+    void base_resistance_and_wiring();
+    void slots_without_a_form();
+    void idle_inputs_stop_splitting();
 };
 
 void tst_zvrx7xdevice::initTestCase()
@@ -879,6 +882,72 @@ void tst_zvrx7xdevice::proxy_sees_the_page()
     KZVRx7xProxy lone(false, false);
     QVERIFY(!lone.uiEvent(0));
     QCOMPARE(int(lone.input_kind(0)), 0);
+}
+
+// The base resistance scales the wire resistance of the same equivalent
+// temperature; a resistance input is selected again when its wiring changes.
+void tst_zvrx7xdevice::base_resistance_and_wiring()
+{
+    KTestConverter page(two_in_two_out, false, false);
+    Ui::KZVRx7x *f = page.channel_forms[0];
+    f->t_min_spin->setValue(-50);
+    f->wire_temp_spin->setValue(10.0);
+    QCOMPARE(f->wire_res_spin->value(), 3.96);
+    QCOMPARE(f->sensor_base_combo->currentText(), QStringLiteral("100 Ohm"));
+    f->sensor_base_combo->setCurrentIndex(0); // 50 Ohm
+    QCOMPARE(double(page.channel_chars[0].r0), 50.0);
+    QCOMPARE(f->wire_res_spin->value(), 1.98);
+    QCOMPARE(f->wire_temp_spin->value(), 10.0);
+
+    // Wiring: a resistance input is selected again, a thermocouple only notifies.
+    f->conn_combo->addItem(QStringLiteral("extra"));
+    f->sensorTypeCombo->setCurrentIndex(ohms);
+    f->r_max_spin->setValue(200);
+    QSignalSpy modified(&page, &KDevice::modified);
+    f->conn_combo->setCurrentIndex(1);
+    QVERIFY(modified.count() >= 1);
+    QCOMPARE(f->r_max_spin->maximum(), anio_descr->sensor_limit(20, true, page.connection_code(0)));
+    f->sensorTypeCombo->setCurrentIndex(tc);
+    const double t_max = f->t_max_spin->value();
+    modified.clear();
+    f->conn_combo->setCurrentIndex(0);
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(f->t_max_spin->value(), t_max);
+}
+
+// A slot called from outside the forms names the editor it looked for; the
+// input and type slots then act on channel 1, the others do nothing.
+void tst_zvrx7xdevice::slots_without_a_form()
+{
+    KTestConverter page(two_in_two_out);
+    page.toggle_advanced();
+    QTest::ignoreMessage(QtDebugMsg, "ui nof found for widget inputCombo");
+    page.inputChanged(0);
+    QCOMPARE(page.tree_root->value_index, 0);
+    QTest::ignoreMessage(QtDebugMsg, "ui nof found for widget t_min_spin");
+    page.tLimitChanged(3.0);
+    QTest::ignoreMessage(QtDebugMsg, "ui nof found for widget sensorTypeCombo");
+    page.sensorTypeChanged(int(tc));
+    QCOMPARE(int(page.channel_chars[0].data.kind), 2);
+    QCOMPARE(int(page.channel_chars[1].data.kind), 1);
+}
+
+void tst_zvrx7xdevice::idle_inputs_stop_splitting()
+{
+    KTestConverter page(two_in_two_out);
+    for (Ui::KZVRx7x *f : qAsConst(page.channel_forms))
+        f->splitting_combo->setCurrentIndex(1);
+    page.channel_forms[1]->inputCombo->setCurrentIndex(0);
+    page.clear_idle_splitting();
+    QCOMPARE(page.channel_forms[0]->splitting_combo->currentIndex(), 1);
+    QCOMPARE(page.channel_forms[1]->splitting_combo->currentIndex(), 0);
+
+    // A page without an input of its own is not an idle input.
+    KTestConverter one(one_in_two_out);
+    one.channel_forms[1]->splitting_combo->setCurrentIndex(1);
+    one.channel_forms[1]->inputCombo->setCurrentIndex(0);
+    one.clear_idle_splitting();
+    QCOMPARE(one.channel_forms[1]->splitting_combo->currentIndex(), 1);
 }
 
 QTEST_MAIN(tst_zvrx7xdevice)
