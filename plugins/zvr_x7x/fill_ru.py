@@ -2,9 +2,11 @@
 """Fills the Russian texts known for the converter family into zvr-x7x_ru.ts.
 
 Run after lupdate has added new source texts:
-    lupdate -no-obsolete -locations none plugins/zvr_x7x plugins/zvr_370 -ts plugins/zvr_x7x/zvr-x7x_ru.ts
+    lupdate -no-obsolete -locations none plugins/zvr_x7x plugins/zvr_370 \
+        plugin_framework/kserial.ui plugin_framework/kserialdataface.cpp -ts plugins/zvr_x7x/zvr-x7x_ru.ts
     python3 plugins/zvr_x7x/fill_ru.py
-Texts without an entry here stay unfinished and show in English. Texts that
+The serial form's texts come along, so the Communication tab is Russian
+without another plug-in's file. Texts without an entry here stay unfinished and show in English. Texts that
 several contexts share take the same Russian.
 """
 import os
@@ -33,6 +35,7 @@ RU = {
         ". Результаты измерений доступны по Modbus RTU.",
     " RS-485 interface has galvanic isolation.": " Интерфейс RS-485 гальванически развязан.",
     "Off": "Выкл.",
+    "Communication": "Связь",
     "On": "Вкл.",
     # Rules
     "Other channel splitting is active, device will deactivate this input. Thus these settings "

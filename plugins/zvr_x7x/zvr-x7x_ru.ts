@@ -57,6 +57,205 @@
     </message>
 </context>
 <context>
+    <name>KSerial</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;UART settings&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Настройки UART&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Compared</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <source>Baud rate</source>
+        <translation>Скорость обмена</translation>
+    </message>
+    <message>
+        <source>Data baud rate</source>
+        <translation>Скорость передачи данных</translation>
+    </message>
+    <message>
+        <source>!!!</source>
+        <translation>!!!</translation>
+    </message>
+    <message>
+        <source>Compare 1</source>
+        <translation>Compare 1</translation>
+    </message>
+    <message>
+        <source>Bit count</source>
+        <translation>Число бит</translation>
+    </message>
+    <message>
+        <source>Data word significant bits count</source>
+        <translation>Число значащих бит слова данных</translation>
+    </message>
+    <message>
+        <source>9 bit</source>
+        <translation>9 бит</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 бит</translation>
+    </message>
+    <message>
+        <source>7 bit</source>
+        <translation>7 бит</translation>
+    </message>
+    <message>
+        <source>Parity</source>
+        <translation>Чётность</translation>
+    </message>
+    <message>
+        <source>Data word parity check</source>
+        <translation>Контроль чётности слова данных</translation>
+    </message>
+    <message>
+        <source>No parity</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Нечёт</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Чёт</translation>
+    </message>
+    <message>
+        <source>Stop bits</source>
+        <translation>Стоп-биты</translation>
+    </message>
+    <message>
+        <source>Data word stop bits count</source>
+        <translation>Число стоп-бит слова данных</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Интерфейс</translation>
+    </message>
+    <message>
+        <source>Serial line interface</source>
+        <translation>Интерфейс последовательной линии</translation>
+    </message>
+    <message>
+        <source>Role</source>
+        <translation>Роль</translation>
+    </message>
+    <message>
+        <source>Device role on the link</source>
+        <translation>Роль прибора на линии</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Ведущий</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Ведомый</translation>
+    </message>
+    <message>
+        <source>Line terminator</source>
+        <translation>Терминатор линии</translation>
+    </message>
+    <message>
+        <source>Internal 120 Ohm resistance</source>
+        <translation>Внутренний резистор 120 Ом</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Не подключён</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Подключён</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Modbus settings&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Настройки Modbus&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Slave address</source>
+        <translation>Адрес ведомого</translation>
+    </message>
+    <message>
+        <source>Interframe interval</source>
+        <translation>Межкадровый интервал</translation>
+    </message>
+    <message>
+        <source>Maximum value of pause between two bytes of the frame</source>
+        <translation>Наибольшая пауза между двумя байтами кадра</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> байт</translation>
+    </message>
+    <message>
+        <source>CRC errors reaction</source>
+        <translation>Реакция на ошибки CRC</translation>
+    </message>
+    <message>
+        <source>LED indication and top level transmission of Modbus master CRC errors</source>
+        <translation>Индикация светодиодом и передача на верхний уровень ошибок CRC ведущего Modbus</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Включено</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <source>Link checking</source>
+        <translation>Контроль связи</translation>
+    </message>
+    <message>
+        <source>Master activity checking</source>
+        <translation>Контроль активности ведущего</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Link break timeout</source>
+        <translation>Тайм-аут обрыва связи</translation>
+    </message>
+    <message>
+        <source>Maximum waiting time for a package to arrive</source>
+        <translation>Наибольшее время ожидания пакета</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source>Fault status reset</source>
+        <translation>Сброс статуса неисправности</translation>
+    </message>
+    <message>
+        <source>Reset mode of fault status in Modbus cell</source>
+        <translation>Режим сброса статуса неисправности в ячейке Modbus</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>By cell reading</source>
+        <translation>По чтению ячейки</translation>
+    </message>
+</context>
+<context>
     <name>KTOOLS</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Table parameters&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -307,11 +506,11 @@
     </message>
     <message>
         <source>!!!</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">!!!</translation>
     </message>
     <message>
         <source>Compare 1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Compare 1</translation>
     </message>
     <message>
         <source>Type</source>
@@ -846,6 +1045,14 @@
     <message>
         <source> RS-485 interface has galvanic isolation.</source>
         <translation> Интерфейс RS-485 гальванически развязан.</translation>
+    </message>
+    <message>
+        <source>%1..%2 %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Communication</source>
+        <translation>Связь</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,118 @@
+// The ZVR-370 plug-in as the program meets it: metadata, interface, the ten
+// models, the family's Russian translation, and Russian pages of every model,
+// the serial tab included.
+#include "kdevice.h"
+#include "kdeviceinterface.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QPluginLoader>
+#include <QTabBar>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QStringList logged;
+
+void record(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged << message;
+}
+
+QStringList tabs_of(const QTabBar *bar)
+{
+    QStringList texts;
+    for (int i = 0; i < bar->count(); ++i)
+        texts << bar->tabText(i);
+    return texts;
+}
+
+} // namespace
+
+class tst_zvr370plug : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void metadata_and_casts();
+    void russian_texts();
+    void pages_of_every_model();
+
+private:
+    QPluginLoader loader{QStringLiteral(ZVR370_PLUGIN)};
+    KDeviceInterface *plugin = nullptr;
+};
+
+void tst_zvr370plug::initTestCase()
+{
+    QtMessageHandler previous = qInstallMessageHandler(record);
+    QObject *root = loader.instance();
+    qInstallMessageHandler(previous);
+    QVERIFY2(root, qPrintable(loader.errorString()));
+    plugin = qobject_cast<KDeviceInterface *>(root);
+    QVERIFY(plugin);
+}
+
+void tst_zvr370plug::metadata_and_casts()
+{
+    const QJsonObject meta = loader.metaData();
+    QCOMPARE(meta.value(QStringLiteral("IID")).toString(), QStringLiteral("zvr_370_plug"));
+    QCOMPARE(meta.value(QStringLiteral("className")).toString(), QStringLiteral("KZVR370Plug"));
+    QCOMPARE(meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray(),
+             QJsonArray({QStringLiteral("zvr_370_plug")}));
+    QObject *root = loader.instance();
+    QCOMPARE(root->objectName(), QStringLiteral("ZVR-370"));
+    QCOMPARE(root->qt_metacast("KZVR370Plug"), static_cast<void *>(root));
+    QCOMPARE(root->qt_metacast(KDeviceInterface_iid), static_cast<void *>(plugin));
+    QCOMPARE(plugin->group_picture(), QStringLiteral(":/zvr370/group"));
+    QVERIFY(QFile::exists(plugin->group_picture()));
+}
+
+void tst_zvr370plug::russian_texts()
+{
+    for (const QString &line : qAsConst(logged))
+        QVERIFY2(!line.contains(QLatin1String("Failed to load translation")), qPrintable(line));
+    const QStringList names = plugin->device_list();
+    QCOMPARE(names.size(), 10);
+    QCOMPARE(names.first(), QStringLiteral("ЗВР-370-220"));
+    QCOMPARE(names.last(), QStringLiteral("ЗВР-370-121"));
+    QCOMPARE(plugin->family_name(), QStringLiteral("ЗВР-370"));
+    QVERIFY(plugin->description().startsWith(QStringLiteral("Универсальные измерительные преобразователи")));
+}
+
+void tst_zvr370plug::pages_of_every_model()
+{
+    const int windows = QApplication::topLevelWidgets().size();
+    for (const QString &name : plugin->device_list()) {
+        logged.clear();
+        QtMessageHandler previous = qInstallMessageHandler(record);
+        std::unique_ptr<KDevice> page(plugin->create_device(name));
+        qInstallMessageHandler(previous);
+        QVERIFY2(page, qPrintable(name));
+        QCOMPARE(page->model_name(), name);
+        QCOMPARE(page->display_name(), name);
+        QVERIFY(page->model_description().contains(QStringLiteral("Результаты измерений доступны по Modbus RTU.")));
+        QVERIFY(QFile::exists(page->model_picture()));
+        const QStringList tabs = tabs_of(page->tab_bar);
+        QCOMPARE(tabs.first() == QStringLiteral("Инструменты"), !name.endsWith("00") && !name.endsWith("01"));
+        QCOMPARE(tabs.last(), QStringLiteral("Связь"));
+        // Channel 1's tab, not the Tools tab, which has an out_combo too.
+        auto channel = page->page->findChild<QWidget *>(QStringLiteral("KZVRx7x"));
+        QVERIFY(channel);
+        auto out = channel->findChild<QComboBox *>(QStringLiteral("out_combo"));
+        QVERIFY(out);
+        QCOMPARE(out->itemText(0), QStringLiteral("Выкл."));
+        // The stock and extra sensors are both offered.
+        auto kinds = channel->findChild<QComboBox *>(QStringLiteral("sensorTypeCombo"));
+        QVERIFY(kinds);
+        QCOMPARE(kinds->itemText(1), QStringLiteral("Термопара"));
+        QVERIFY(!page->page->isVisible());
+    }
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    QVERIFY(!plugin->create_device(QStringLiteral("ZVR-370-220")));
+}
+
+QTEST_MAIN(tst_zvr370plug)
+#include "tst_zvr370plug.moc"
