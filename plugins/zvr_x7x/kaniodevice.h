@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class KOutputRange;
 class KWidgetTreeItem;
 struct KSensorRef;
 namespace Ui { class KTOOLS; }
@@ -100,7 +101,60 @@ public:
     float tools_min_span;
     Ui::KTOOLS *tools_ui;
 
+    // Refills the Tools characteristic combo with the characteristics of a
+    // sensor type and adapts the range editors and the input editor (when
+    // given) to the kind; neither combo signals a change meanwhile.
+    void fill_tools_sensor_chars(quint8 channel, Ui::KTOOLS *form, const KSensorChar &chr,
+                                 int type_index, int char_index, QDoubleSpinBox *input_editor);
+
+public slots:
+    // The Tools calculator. Each slot that writes the temperature, input or
+    // output field holds back those three fields' signals meanwhile.
+    void calc_sensorTypeChanged(int index);
+    void calc_sensorCharChanged(int index);
+    void calc_sensor_base_changed(int index);
+    void calc_t_max_changed(double value);
+    void calc_t_min_changed(double value);
+    void calc_v_max_changed(double value);
+    void calc_v_min_changed(double value);
+    void calc_r_max_changed(double value);
+    void calc_r_min_changed(double value);
+    void calc_out_changed(int index);
+    void calc_ref_point_count_changed(int count);
+    void calc_ref_offset_changed(double offset);
+    void calc_temp_changed(double temperature);
+    void calc_input_changed(double input);
+    void calc_tc_temp_changed(double temperature);
+    void calc_output_changed(double output);
+    void calc_temp_radio_clicked(bool checked);
+    void calc_input_radio_clicked(bool checked);
+    void calc_output_radio_clicked(bool checked);
+
+protected:
+    // The calculator's editors to its slots; part of the Tools page's
+    // connections.
+    void connect_calculator();
+    // The model's output range chosen in out_combo (the first one for an
+    // index out of the model's list).
+    const KOutputRange &tools_output_range();
+    double calc_output_value(double x, QDoubleSpinBox *min_spin, QDoubleSpinBox *max_spin);
+    double calc_input_from_output(double y, QDoubleSpinBox *min_spin, QDoubleSpinBox *max_spin);
+    // The output field and its tolerance band.
+    void show_output_band(double y);
+    // type_index -1: the type shown now.
+    void tools_sensor_changed(int type_index, int char_index);
+    void apply_tools_limits(Ui::KTOOLS *form, const KSensorChar &chr);
+    void update_test_points();
+    void set_table_cell(double value, int row, int column, int decimals, bool bold);
+
 private:
+    // The list entry at the Tools combos' indexes, or null.
+    KSensorRef *tools_sensor() const;
+    // True when the slot's sender sits on the Tools page.
+    bool sent_from_tools() const;
+    // The range editors of the quantity the sensor's kind measures.
+    void quantity_spins(QDoubleSpinBox **min_spin, QDoubleSpinBox **max_spin) const;
+
     // The write question for a channel whose ADC gain could not be set.
     bool ask_to_write_anyway(quint8 channel, int reason);
 };
