@@ -100,6 +100,7 @@ void KAnIODevice::connect_tools_page()
 {
     if (!tools_ui)
         return;
+    connect_calculator();
     // The test-point settings are stored (per channel, through the channel
     // trees); changing them must mark the page modified like any setting.
     connect(tools_ui->ref_point_spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &KDevice::modified);
