@@ -146,6 +146,23 @@ RU = {
         "<html><head/><body><p align=\"center\"><span style=\" font-size:10pt; font-weight:600;\">Параметры таблицы</span></p></body></html>",
     "<html><head/><body><p align=\"center\"><span style=\" font-size:10pt; font-weight:600;\">Calculator</span></p></body></html>":
         "<html><head/><body><p align=\"center\"><span style=\" font-size:10pt; font-weight:600;\">Калькулятор</span></p></body></html>",
+    # Names and marks that read the same in Russian
+    "T max": "T max", "T min": "T min", "V max": "U max", "V min": "U min", "U max": "U max", "U min": "U min",
+    "R max": "R max", "R min": "R min", "T": "T", "U": "U", "R": "R", "%1..%2 %3": "%1..%2 %3",
+    "4..20 mA": "4..20 мА", "20..4 mA": "20..4 мА", "!!!": "!!!",
+    "ZVR-934": "ЗВР-934", "ZVR-934 eco.": "ЗВР-934 эко.",
+    "Compare 1": "Сравнение 1",
+    "First remark for current device mode": "Первое примечание к режиму прибора",
+    "Second remark for current device mode": "Второе примечание к режиму прибора",
+    "<html><head/><body><p align=\"center\"><span style=\" font-size:10pt; font-weight:600;\">Additional "
+    "settings</span></p><p align=\"justify\">Attention! All additional settings must be adjusted by trained "
+    "personnel. Consult user manual before changing any of the following settings.</p></body></html>":
+        "<html><head/><body><p align=\"center\"><span style=\" font-size:10pt; font-weight:600;\">Дополнительные "
+        "настройки</span></p><p align=\"justify\">Внимание! Все дополнительные настройки должен выполнять "
+        "обученный персонал. Перед их изменением обратитесь к руководству по эксплуатации.</p></body></html>",
+    'Filter "power"': "«Сила» фильтра",
+    "The more, the longer the response of the filter": "Чем больше, тем дольше отклик фильтра",
+    "Glitch duration over than this is not considered a glith": "Выброс длиннее этого не считается выбросом",
 }
 
 def main():

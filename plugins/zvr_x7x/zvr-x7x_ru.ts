@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Compare 1</source>
-        <translation>Compare 1</translation>
+        <translation>Сравнение 1</translation>
     </message>
     <message>
         <source>Bit count</source>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>T max</source>
-        <translation type="unfinished" />
+        <translation>T max</translation>
     </message>
     <message>
         <source>Upper bound on temperature</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>T min</source>
-        <translation type="unfinished" />
+        <translation>T min</translation>
     </message>
     <message>
         <source>Lower bound on temperature</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>V max</source>
-        <translation type="unfinished" />
+        <translation>U max</translation>
     </message>
     <message>
         <source>Upper bound on voltage</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>V min</source>
-        <translation type="unfinished" />
+        <translation>U min</translation>
     </message>
     <message>
         <source>Lower bound on voltage</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>R max</source>
-        <translation type="unfinished" />
+        <translation>R max</translation>
     </message>
     <message>
         <source>Upper bound on resistance</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>R min</source>
-        <translation type="unfinished" />
+        <translation>R min</translation>
     </message>
     <message>
         <source>Lower bound on resistance</source>
@@ -363,11 +363,11 @@
     </message>
     <message>
         <source>4..20 mA</source>
-        <translation type="unfinished" />
+        <translation>4..20 мА</translation>
     </message>
     <message>
         <source>20..4 mA</source>
-        <translation type="unfinished" />
+        <translation>20..4 мА</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Calculator&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -506,11 +506,11 @@
     </message>
     <message>
         <source>!!!</source>
-        <translation type="unfinished">!!!</translation>
+        <translation>!!!</translation>
     </message>
     <message>
         <source>Compare 1</source>
-        <translation type="unfinished">Compare 1</translation>
+        <translation>Сравнение 1</translation>
     </message>
     <message>
         <source>Type</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>T max</source>
-        <translation type="unfinished" />
+        <translation>T max</translation>
     </message>
     <message>
         <source>Upper bound on temperature</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>T min</source>
-        <translation type="unfinished" />
+        <translation>T min</translation>
     </message>
     <message>
         <source>Lower bound on temperature</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>U max</source>
-        <translation type="unfinished" />
+        <translation>U max</translation>
     </message>
     <message>
         <source>Upper bound on voltage</source>
@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>U min</source>
-        <translation type="unfinished" />
+        <translation>U min</translation>
     </message>
     <message>
         <source>Lower bound on voltage</source>
@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>R max</source>
-        <translation type="unfinished" />
+        <translation>R max</translation>
     </message>
     <message>
         <source>Upper bound on resistance</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>R min</source>
-        <translation type="unfinished" />
+        <translation>R min</translation>
     </message>
     <message>
         <source>Lower bound on resistance</source>
@@ -726,15 +726,15 @@
     </message>
     <message>
         <source>First remark for current device mode</source>
-        <translation type="unfinished" />
+        <translation>Первое примечание к режиму прибора</translation>
     </message>
     <message>
         <source>Second remark for current device mode</source>
-        <translation type="unfinished" />
+        <translation>Второе примечание к режиму прибора</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Additional settings&lt;/span&gt;&lt;/p&gt;&lt;p align="justify"&gt;Attention! All additional settings must be adjusted by trained personnel. Consult user manual before changing any of the following settings.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished" />
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align="center"&gt;&lt;span style=" font-size:10pt; font-weight:600;"&gt;Дополнительные настройки&lt;/span&gt;&lt;/p&gt;&lt;p align="justify"&gt;Внимание! Все дополнительные настройки должен выполнять обученный персонал. Перед их изменением обратитесь к руководству по эксплуатации.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Threshold delay</source>
@@ -806,11 +806,11 @@
     </message>
     <message>
         <source>Filter "power"</source>
-        <translation type="unfinished" />
+        <translation>«Сила» фильтра</translation>
     </message>
     <message>
         <source>The more, the longer the response of the filter</source>
-        <translation type="unfinished" />
+        <translation>Чем больше, тем дольше отклик фильтра</translation>
     </message>
     <message>
         <source>Alpha parameter</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>Glitch duration over than this is not considered a glith</source>
-        <translation type="unfinished" />
+        <translation>Выброс длиннее этого не считается выбросом</translation>
     </message>
     <message>
         <source>Data path schema</source>
@@ -948,11 +948,11 @@
     </message>
     <message>
         <source>ZVR-934</source>
-        <translation type="unfinished" />
+        <translation>ЗВР-934</translation>
     </message>
     <message>
         <source>ZVR-934 eco.</source>
-        <translation type="unfinished" />
+        <translation>ЗВР-934 эко.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -988,15 +988,15 @@
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished" />
+        <translation>U</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished" />
+        <translation>R</translation>
     </message>
     <message>
         <source>2 wire</source>
@@ -1048,7 +1048,7 @@
     </message>
     <message>
         <source>%1..%2 %3</source>
-        <translation type="unfinished" />
+        <translation>%1..%2 %3</translation>
     </message>
     <message>
         <source>Communication</source>

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -86,6 +87,7 @@ private slots:
     void default_image();
     void read_back_keeps_indicator_output();
     void reset_defaults();
+    void config_file_round_trip();
     void enciphered_upgrade_data();
     void enciphered_upgrade();
 
@@ -406,6 +408,53 @@ void tst_zvr370page::reset_defaults()
     QCOMPARE(page->form->mb_address_spin->value(), 1);
     QCOMPARE(page->form->baud_rate_combo->currentIndex(), 3);
     QCOMPARE(channel(*page, 0)->splitting_combo->currentIndex(), 1);
+}
+
+void tst_zvr370page::config_file_round_trip()
+{
+    // Settings the hooks move: an output off, an indicator output governed by
+    // the other channel's threshold through its splitting, a resistance
+    // input, link checking off; saved to a file in a real folder and loaded
+    // into a fresh page, which then writes the same image.
+    MessageBoxAnswerer boxes;
+    auto page = make_page(plug, model_name("-220"));
+    Ui::KZVRx7x *one = channel(*page, 0);
+    Ui::KZVRx7x *two = channel(*page, 1);
+    two->threshold_combo->setCurrentIndex(2);
+    two->splitting_combo->setCurrentIndex(1);
+    one->out_combo->setCurrentIndex(8);
+    two->out_combo->setCurrentIndex(0);
+    one->sensorTypeCombo->setCurrentIndex(ohms);
+    page->form->mb_link_check_combo->setCurrentIndex(0);
+    page->form->mb_address_spin->setValue(42);
+    MemoryProto first;
+    const QByteArray image = write_image(*page, first);
+    QCOMPARE(quint8(image.at(2022 - image_base)), quint8(7));
+    QCOMPARE(quint8(image.at(2023 - image_base)), quint8(0xFF));
+    QCOMPARE(quint8(image.at(0)), quint8(0));
+
+    QByteArray text;
+    QVERIFY(page->save_config(text));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zvr370.cfg");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(text), qint64(text.size()));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray read = file.readAll();
+    QVERIFY(read.contains("Output mode"));
+
+    auto fresh = make_page(plug, model_name("-220"));
+    QVERIFY(fresh->load_config(read));
+    QCOMPARE(channel(*fresh, 0)->out_combo->currentText(), QString("ZVR-934 eco."));
+    QCOMPARE(channel(*fresh, 1)->out_combo->currentText(), QString("Off"));
+    QCOMPARE(fresh->form->mb_link_check_combo->currentIndex(), 0);
+    MemoryProto second;
+    QCOMPARE(write_image(*fresh, second).toHex(' '), image.toHex(' '));
+    QVERIFY(boxes.boxes.isEmpty());
 }
 
 void tst_zvr370page::enciphered_upgrade_data()
