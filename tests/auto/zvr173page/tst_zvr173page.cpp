@@ -374,8 +374,10 @@ void tst_zvr173page::wire_resistance()
     auto page = make_page("-201");
     Ui::KZVRx7x *f = page->channel_forms[0];
     f->wire_res_spin->setValue(7.5);
+    f->out_combo->setCurrentIndex(1);
     QVERIFY(page->reset_defaults(false));
     QCOMPARE(f->wire_res_spin->value(), 0.53);
+    QCOMPARE(f->out_combo->currentIndex(), 0);
     MemoryProto proto;
     const QByteArray first = write_image(*page, proto);
     QCOMPARE(first.mid(330 - image_base, 4).toHex(), QByteArray("35003500"));
