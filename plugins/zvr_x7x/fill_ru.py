@@ -2,7 +2,7 @@
 """Fills the Russian texts known for the converter family into zvr-x7x_ru.ts.
 
 Run after lupdate has added new source texts:
-    lupdate -no-obsolete -locations none plugins/zvr_x7x plugins/zvr_370 \
+    lupdate -no-obsolete -locations none plugins/zvr_x7x plugins/zvr_370 plugins/zvr_173 \
         plugin_framework/kserial.ui plugin_framework/kserialdataface.cpp -ts plugins/zvr_x7x/zvr-x7x_ru.ts
     python3 plugins/zvr_x7x/fill_ru.py
 The serial form's texts come along, so the Communication tab is Russian
@@ -152,6 +152,11 @@ RU = {
     "4..20 mA": "4..20 мА", "20..4 mA": "20..4 мА", "!!!": "!!!",
     "ZVR-934": "ЗВР-934", "ZVR-934 eco.": "ЗВР-934 эко.",
     "Compare 1": "Сравнение 1",
+    # Calculator
+    "T, °C": "T, °C", "U, mV": "U, мВ", "R, Ohm": "R, Ом",
+    "%1 min, %2": "%1 мин, %2", "%1о, %2": "%1о, %2", "%1 max, %2": "%1 макс, %2",
+    "Test points": "Контрольные точки",
+    "Test points for comp. temperature 0 °C": "Контрольные точки при температуре компенсации 0 °C",
     "First remark for current device mode": "Первое примечание к режиму прибора",
     "Second remark for current device mode": "Второе примечание к режиму прибора",
     "<html><head/><body><p align=\"center\"><span style=\" font-size:10pt; font-weight:600;\">Additional "

@@ -55,6 +55,42 @@
         <source> Ohm</source>
         <translation> Ом</translation>
     </message>
+    <message>
+        <source> mV</source>
+        <translation> мВ</translation>
+    </message>
+    <message>
+        <source>T, °C</source>
+        <translation>T, °C</translation>
+    </message>
+    <message>
+        <source>U, mV</source>
+        <translation>U, мВ</translation>
+    </message>
+    <message>
+        <source>R, Ohm</source>
+        <translation>R, Ом</translation>
+    </message>
+    <message>
+        <source>%1 min, %2</source>
+        <translation>%1 мин, %2</translation>
+    </message>
+    <message>
+        <source>%1о, %2</source>
+        <translation>%1о, %2</translation>
+    </message>
+    <message>
+        <source>%1 max, %2</source>
+        <translation>%1 макс, %2</translation>
+    </message>
+    <message>
+        <source>Test points</source>
+        <translation>Контрольные точки</translation>
+    </message>
+    <message>
+        <source>Test points for comp. temperature 0 °C</source>
+        <translation>Контрольные точки при температуре компенсации 0 °C</translation>
+    </message>
 </context>
 <context>
     <name>KSerial</name>
