@@ -156,7 +156,7 @@ RU = {
     "T, °C": "T, °C", "U, mV": "U, мВ", "R, Ohm": "R, Ом",
     "%1 min, %2": "%1 мин, %2", "%1о, %2": "%1о, %2", "%1 max, %2": "%1 макс, %2",
     "Test points": "Контрольные точки",
-    "Test points for comp. temperature 0 °C": "Контрольные точки при температуре компенсации 0 °C",
+    "Test points for comp. temperature 0 °C": "Контрольные точки при темп. компенсации 0 °C",
     "First remark for current device mode": "Первое примечание к режиму прибора",
     "Second remark for current device mode": "Второе примечание к режиму прибора",
     "<html><head/><body><p align=\"center\"><span style=\" font-size:10pt; font-weight:600;\">Additional "

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Test points for comp. temperature 0 °C</source>
-        <translation>Контрольные точки при температуре компенсации 0 °C</translation>
+        <translation>Контрольные точки при темп. компенсации 0 °C</translation>
     </message>
 </context>
 <context>
