@@ -207,7 +207,9 @@ void tst_zvr370page::models()
     QVERIFY(proxy->quiet);
     QCOMPARE(proxy->device, static_cast<KZVRx7xDevice *>(page.get()));
 
-    // Two-channel pages show their own selection bands.
+    // Two-channel pages show their own selection bands, also where the
+    // ZVR-173 plug-in's bands exist.
+    QVERIFY(QFile::exists(":/zvr173/sel/s1"));
     if (page->channel_forms.size() == 2) {
         QCOMPARE(channel(*page, 0)->pic_selection_label->loaded_path(), QString(":/zvr-x7x/sel/s1"));
         QCOMPARE(channel(*page, 1)->pic_selection_label->loaded_path(), QString(":/zvr-x7x/sel/s2"));
