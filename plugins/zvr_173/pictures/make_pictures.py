@@ -202,7 +202,7 @@ def tile(width, body):
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
             f'width="{width}" height="47" viewBox="0 0 {width} 47">\n'
-            f' <rect x="0" y="0" width="{width}" height="47" fill="#FFFFFF"/>{body}\n</svg>\n')
+            f' {body}\n</svg>\n')
 
 
 def write(name, data):
@@ -222,20 +222,16 @@ def write_png(name, svg_text):
     os.rmdir(os.path.dirname(source)) if not os.listdir(os.path.dirname(source)) else None
 
 
-def caption(x, label, anchor="start"):
-    return (f'<text x="{x}" y="29" font-family="Arial" font-size="15" font-weight="bold" '
-            f'fill="#1F3A5F" text-anchor="{anchor}">{label}</text>')
-
-
 def main():
     for name, data in pictures().items():
         write(f"modes/{name}.svg", data)
     write("sel/s1.svg", selection(1))
     write("sel/s2.svg", selection(2))
-    write_png("group", tile(306, "".join(barrier(4 + i * 46, c) for i, c in enumerate((1, 1, 2, 2)))
-                       + caption(302, "ZVR-173", "end")))
+    # The tile shows the family and model names beside the picture; the
+    # picture is the housings alone, on a transparent ground.
+    write_png("group", tile(306, "".join(barrier(4 + i * 46, c) for i, c in enumerate((1, 1, 2, 2)))))
     for model, channels in (("101", 1), ("111", 1), ("201", 2), ("211", 2)):
-        write_png(f"zvr-173-{model}", tile(358, barrier(4, channels) + caption(56, f"ZVR-173-{model}")))
+        write_png(f"zvr-173-{model}", tile(358, barrier(4, channels)))
 
 
 if __name__ == "__main__":
