@@ -1,5 +1,6 @@
 #include "appglobals.h"
 
+#include <QWidget>
 #include <QtCore/qglobal.h>
 
 bool service_mode = false;
@@ -22,4 +23,12 @@ static void init_configurator_resources()
 void register_resources()
 {
     init_configurator_resources();
+}
+
+void set_header_style_sheet(QWidget *window)
+{
+    window->setStyleSheet(QStringLiteral(
+        "QHeaderView {color: rgb(2, 90, 160);}QHeaderView::section:horizontal "
+        "{padding-top: 3px;padding-right: 1px;padding-bottom: 2px;border: none;"
+        "background-color: rgb(230, 237, 246);font-weight: bold;}"));
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
 class QWindow;
 
 // Process-wide values of the configurator.
@@ -25,5 +26,11 @@ extern QWindow *loading_window;
 // Registers the compiled-in pictures (they live in a static library, so the
 // program and the tests register them explicitly).
 void register_resources();
+// The program's table header style, given to the main window: it reaches the
+// window, its pages and the dialogs it owns. Set on the application instead,
+// it would put every widget of the process under the style sheet engine,
+// the device pages that are built off-screen included, which is most of the
+// start-up time and memory.
+void set_header_style_sheet(QWidget *window);
 
 #endif // APPGLOBALS_H

@@ -140,10 +140,21 @@ void core::add_model_tile(KDevice *device, KAbstractDeviceTile *group)
     KAbstractDeviceTile *tile = fill_model_tile(device, 0xFE);
     tile->mother = group;
     ui->showcase_all_lay->addWidget(tile);
-    if (device->page)
-        ui->workspace->addWidget(device->page);
+    // The page joins the workspace when it is first opened (open_page), not
+    // here: moving a finished page under the window's style sheet restyles
+    // every widget on it and gives every combo box its popup list, which made
+    // up most of the start-up time and memory of the catalogue.
     connect(tile, &KTile::tile_click, this, &core::tile_clicked);
     group->add_child(tile);
+}
+
+void core::open_page(KDevice *device)
+{
+    if (!device->page)
+        return;
+    if (ui->workspace->indexOf(device->page) < 0)
+        ui->workspace->addWidget(device->page);
+    ui->workspace->setCurrentWidget(device->page);
 }
 
 bool core::find_group_tile(int type_id, KAbstractDeviceTile **group)

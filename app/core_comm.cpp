@@ -6,6 +6,7 @@
 #include "kcorestateconfc.h"
 #include "kcorestateconfn.h"
 #include "kcorestateshowcase.h"
+#include "kdevice.h"
 #include "kmultidev.h"
 #include "kmultidevmanager.h"
 #include "kpelmory.h"
@@ -90,6 +91,12 @@ core::~core()
     usb = nullptr;
     delete adjuster;
     adjuster = nullptr;
+    // Pages never opened are not in the workspace yet; they go with the
+    // window all the same.
+    for (KDevice *device : qAsConst(devices)) {
+        if (device->page && !device->page->parent())
+            delete device->page.data();
+    }
     if (cursor_set) {
         QGuiApplication::restoreOverrideCursor();
         cursor_set = false;

@@ -34,7 +34,7 @@ KCoreStateInterface *KCoreStateShowcase::select_device(KAbstractDeviceTile *tile
         return this;
     }
 
-    core->ui->workspace->setCurrentWidget(device->page);
+    core->open_page(device);
     if (device->tab_bar)
         core->ui->tabbar_lay->insertWidget(0, device->tab_bar);
     core->current_device = device;

@@ -22,10 +22,6 @@ int main(int argc, char *argv[])
     register_resources();
     const QString folder = QCoreApplication::applicationDirPath();
     QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
-    app->setStyleSheet(QStringLiteral(
-        "QHeaderView {color: rgb(2, 90, 160);}QHeaderView::section:horizontal "
-        "{padding-top: 3px;padding-right: 1px;padding-bottom: 2px;border: none;"
-        "background-color: rgb(230, 237, 246);font-weight: bold;}"));
 
     QTranslator *core_translator = new QTranslator();
     if (!core_translator->load(folder + QStringLiteral("/translations/ru/core_ru")))
@@ -40,6 +36,7 @@ int main(int argc, char *argv[])
     const QRect start = start_rect(screen ? screen->availableGeometry() : QRect(0, 0, 1200, 700));
 
     core *window = new core(start, nullptr);
+    set_header_style_sheet(window);
     window->setGeometry(start);
     window->show();
 

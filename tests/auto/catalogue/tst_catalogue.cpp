@@ -207,11 +207,21 @@ void tst_catalogue::every_model_gets_a_page()
     for (KDevice *device : qAsConst(window->devices)) {
         names << device->model_name();
         QVERIFY(device->page);
-        QVERIFY(window->ui->workspace->indexOf(device->page) > 0);
+        // A page joins the workspace when its model is first opened.
+        QCOMPARE(window->ui->workspace->indexOf(device->page), -1);
         QCOMPARE(device->progress_bar, window->ui->pbar);
         QCOMPARE(device->animation, &window->pbar_animation);
     }
     QCOMPARE(names, QStringList({ "A-1", "A-2", "A-2X", "B-102", "B-104" }));
+
+    // Opened twice, a page is in the workspace once, and shown.
+    KDevice *opened = window->devices.at(1);
+    const int pages = window->ui->workspace->count();
+    window->open_page(opened);
+    window->open_page(opened);
+    QCOMPARE(window->ui->workspace->count(), pages + 1);
+    QCOMPARE(window->ui->workspace->currentWidget(), opened->page.data());
+    window->ui->workspace->setCurrentIndex(0);
 
     // A page's change reaches the window.
     QVERIFY(!window->is_modified);
@@ -224,6 +234,15 @@ void tst_catalogue::every_model_gets_a_page()
              QPixmap(QStringLiteral(":/modbus")).toImage());
     QVERIFY(bus_models.at(0)->styleSheet().endsWith(
             QStringLiteral("KAbstractDeviceTile { margin-left: 40px; }")));
+
+    // The window takes every page with it, opened or not.
+    QList<QPointer<QWidget>> all_pages;
+    for (KDevice *device : qAsConst(window->devices))
+        all_pages << device->page;
+    delete window;
+    window = nullptr;
+    for (const QPointer<QWidget> &page : qAsConst(all_pages))
+        QVERIFY(!page);
 }
 
 void tst_catalogue::registration_edge_cases_data()

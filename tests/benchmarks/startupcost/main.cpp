@@ -81,6 +81,7 @@ int child_program(int argc, char *argv[], int delay_ms)
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect start = start_rect(screen ? screen->availableGeometry() : QRect(0, 0, 1200, 700));
     auto window = new core(start, nullptr);
+    set_header_style_sheet(window);
     window->setGeometry(start);
     window->show();
     QTimer::singleShot(delay_ms, window, [window] {
