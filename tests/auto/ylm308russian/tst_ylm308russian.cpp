@@ -2,22 +2,11 @@
 // loads, and the plug-in's and the page's texts come out in Russian.
 #include "kdevice.h"
 #include "kdeviceinterface.h"
+#include "loadedplugin.h"
 
-#include <QPluginLoader>
 #include <QTabBar>
 #include <QtTest>
 #include <memory>
-
-namespace {
-
-QStringList logged;
-
-void record(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    logged << text;
-}
-
-} // namespace
 
 class tst_ylm308russian : public QObject
 {
@@ -28,27 +17,20 @@ private slots:
     void russianTexts();
 
 private:
-    QPluginLoader loader{QStringLiteral(YLM308_PLUGIN)};
+    LoadedPlugin built{QStringLiteral(YLM308_PLUGIN)};
     KDeviceInterface *plugin = nullptr;
 };
 
 void tst_ylm308russian::initTestCase()
 {
-    QtMessageHandler previous = qInstallMessageHandler(record);
-    QObject *root = loader.instance();
-    qInstallMessageHandler(previous);
-    QVERIFY2(root, qPrintable(loader.errorString()));
-    plugin = qobject_cast<KDeviceInterface *>(root);
-    QVERIFY(plugin);
+    plugin = built.load();
+    QVERIFY2(plugin, qPrintable(built.loader.errorString()));
 }
 
 void tst_ylm308russian::translationLoads()
 {
-    for (const QString &line : qAsConst(logged)) {
-        QVERIFY2(!(line.contains(QLatin1String("Failed to load translation"))
-                   && line.contains(QLatin1String("ylm-308_ru"))),
-                 qPrintable(line));
-    }
+    for (const QString &line : built.failed_translations())
+        QVERIFY2(!line.contains(QLatin1String("ylm-308_ru")), qPrintable(line));
 }
 
 void tst_ylm308russian::russianTexts()

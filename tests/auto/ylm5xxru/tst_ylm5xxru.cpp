@@ -4,24 +4,13 @@
 // come out in Russian.
 #include "kdevice.h"
 #include "kdeviceinterface.h"
+#include "loadedplugin.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPluginLoader>
 #include <QTabBar>
 #include <QtTest>
 #include <memory>
-
-namespace {
-
-QStringList logged;
-
-void record(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    logged << text;
-}
-
-} // namespace
 
 class tst_ylm5xxru : public QObject
 {
@@ -34,29 +23,21 @@ private slots:
     void texts();
 
 private:
-    QPluginLoader loader{QStringLiteral(YLM5XX_PLUGIN)};
+    LoadedPlugin built{QStringLiteral(YLM5XX_PLUGIN)};
     KDeviceInterface *plug = nullptr;
     std::unique_ptr<KDevice> page;
 };
 
 void tst_ylm5xxru::initTestCase()
 {
-    qInstallMessageHandler(record);
-    QObject *root = loader.instance();
-    qInstallMessageHandler(nullptr);
-    QVERIFY2(root, qPrintable(loader.errorString()));
-    plug = qobject_cast<KDeviceInterface *>(root);
-    QVERIFY(plug);
+    plug = built.load();
+    QVERIFY2(plug, qPrintable(built.loader.errorString()));
     page.reset(plug->create_device(QStringLiteral("YLM-512-110-420-111-111")));
 }
 
 void tst_ylm5xxru::own_translation_loads()
 {
-    QStringList failures;
-    for (const QString &line : qAsConst(logged)) {
-        if (line.contains(QLatin1String("Failed to load translation")))
-            failures << line;
-    }
+    const QStringList failures = built.failed_translations();
     QCOMPARE(failures.size(), 1);
     QVERIFY(failures.first().contains(QLatin1String("zvr-x7x_ru")));
 }

@@ -3,22 +3,11 @@
 // once only to learn the first model's type id.
 #include "kdevice.h"
 #include "kdeviceinterface.h"
+#include "loadedplugin.h"
 
 #include <QJsonArray>
-#include <QPluginLoader>
 #include <QtTest>
 #include <memory>
-
-namespace {
-
-QStringList logged;
-
-void record(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    logged << message;
-}
-
-} // namespace
 
 class tst_zvr460plug : public QObject
 {
@@ -31,18 +20,15 @@ private slots:
     void create_device();
 
 private:
-    QPluginLoader loader{QStringLiteral(ZVR460_PLUGIN)};
+    LoadedPlugin built{QStringLiteral(ZVR460_PLUGIN)};
+    QPluginLoader &loader = built.loader;
     KDeviceInterface *plugin = nullptr;
 };
 
 void tst_zvr460plug::initTestCase()
 {
-    QtMessageHandler previous = qInstallMessageHandler(record);
-    QObject *root = loader.instance();
-    qInstallMessageHandler(previous);
-    QVERIFY2(root, qPrintable(loader.errorString()));
-    plugin = qobject_cast<KDeviceInterface *>(root);
-    QVERIFY(plugin);
+    plugin = built.load();
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
 }
 
 void tst_zvr460plug::metadata_and_casts()
@@ -67,12 +53,7 @@ void tst_zvr460plug::metadata_and_casts()
 // the family's shared file, which this test folder does not hold, is missed.
 void tst_zvr460plug::russian_texts()
 {
-    const QString failed = QStringLiteral("Failed to load translation from");
-    QStringList failures;
-    for (const QString &line : qAsConst(logged)) {
-        if (line.contains(failed))
-            failures << line;
-    }
+    const QStringList failures = built.failed_translations();
     QCOMPARE(failures.size(), 1);
     QVERIFY(failures.first().contains(QLatin1String("zvr-x7x_ru")));
     QVERIFY(plugin->description().startsWith(QStringLiteral("Модули ZVR-460 на 8/16 мест")));

@@ -3,22 +3,15 @@
 // the model names keep the prefix that create_device splits.
 #include "kdevice.h"
 #include "kdeviceinterface.h"
+#include "loadedplugin.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
-#include <QPluginLoader>
 #include <QtTest>
 #include <memory>
 
 namespace {
-
-QStringList logged;
-
-void record(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    logged << message;
-}
 
 QStringList items(QComboBox *combo)
 {
@@ -40,18 +33,15 @@ private slots:
     void pages_of_every_model();
 
 private:
-    QPluginLoader loader{QStringLiteral(ZVR625_PLUGIN)};
+    LoadedPlugin built{QStringLiteral(ZVR625_PLUGIN)};
+    QPluginLoader &loader = built.loader;
     KDeviceInterface *plugin = nullptr;
 };
 
 void tst_zvr625plug::initTestCase()
 {
-    QtMessageHandler previous = qInstallMessageHandler(record);
-    QObject *root = loader.instance();
-    qInstallMessageHandler(previous);
-    QVERIFY2(root, qPrintable(loader.errorString()));
-    plugin = qobject_cast<KDeviceInterface *>(root);
-    QVERIFY(plugin);
+    plugin = built.load();
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
 }
 
 void tst_zvr625plug::metadata_and_casts()
@@ -69,8 +59,8 @@ void tst_zvr625plug::metadata_and_casts()
 
 void tst_zvr625plug::russian_texts()
 {
-    for (const QString &line : qAsConst(logged))
-        QVERIFY2(!line.contains(QLatin1String("Failed to load translation")), qPrintable(line));
+    const QStringList failures = built.failed_translations();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     // Translated, the model names keep "ZVR-625-" with its dashes.
     QCOMPARE(plugin->device_list(),
              QStringList({"ZVR-625-003", "ZVR-625-023", "ZVR-625-103", "ZVR-625-111",
