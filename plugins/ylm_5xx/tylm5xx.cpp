@@ -248,9 +248,13 @@ bool TYLM5xx::value_to_widget(QWidget *, int param_index, float *value, bool com
     }
     if (param_index <= U4_INDEX) {
         // A two-voltage combo holds 24 V and 220 V; any other code lands past
-        // its items and marks it out of range.
+        // its items and marks it out of range. Code 2 (60 V) would land on
+        // "220 V" by position, show a voltage the device does not hold and
+        // go back as 220 V on the next write.
         if (two_voltage && *value == code_220v)
             *value = 1;
+        else if (two_voltage && *value == 2)
+            *value = 2;
         else
             *value -= 1;
     }

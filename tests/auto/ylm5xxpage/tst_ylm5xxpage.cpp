@@ -343,6 +343,9 @@ void tst_ylm5xxpage::read_image_data()
                                      << false;
     QTest::newRow("two voltages: 3") << two << QStringList{"10:03"} << "i2_nominal_combo" << ""
                                      << true;
+    // 60 V is no choice here: marked, never taken for the second item, 220 V.
+    QTest::newRow("two voltages: 2") << two << QStringList{"11:02"} << "i3_nominal_combo" << ""
+                                     << true;
     QTest::newRow("four voltages: 1") << four << QStringList{"9:01"} << "i1_nominal_combo" << "24 V"
                                       << false;
     QTest::newRow("four voltages: 2") << four << QStringList{"10:02"} << "i2_nominal_combo" << "60 V"
