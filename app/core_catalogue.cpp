@@ -44,6 +44,15 @@ int match_candidates(const QList<T *> &candidates, const QString &identity, T **
     return core::MatchAmbiguous;
 }
 
+// The device objects made by the plug-ins stay alive until the process
+// ends, as the plug-ins themselves do; a window only lends them its page
+// area and its progress bar. This list holds them for that time.
+QList<KDevice *> &process_devices()
+{
+    static auto list = new QList<KDevice *>;
+    return *list;
+}
+
 } // namespace
 
 void core::plugin_loaded(QObject *instance)
@@ -71,6 +80,7 @@ void core::plugin_loaded(QObject *instance)
         device->set_progress_bar(ui->pbar);
         device->set_animation(&pbar_animation);
         devices.append(device);
+        process_devices().append(device);
         connect(device, &KDevice::modified, this, &core::modified);
         add_model_tile(device, group);
     }

@@ -10,6 +10,6 @@ bool live_interface(const KDeviceInterface *interface)
 KDeviceInterface::KDeviceInterface()
 {
     set_live(this);
-    // The checker owns itself; the interface keeps no reference to it.
+    // The checker goes by itself; the interface keeps no reference to it.
     new KParamChecker(this);
 }

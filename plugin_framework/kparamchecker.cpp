@@ -3,11 +3,13 @@
 #include "kdeviceregistry_p.h"
 #include "kparamdesc.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 
 KParamChecker::KParamChecker(KDeviceInterface *iface)
-    : QObject(nullptr)
+    // The application takes it along when it ends before the check ran.
+    : QObject(QCoreApplication::instance())
     , timer(new QTimer(this))
     , interface(iface)
 {

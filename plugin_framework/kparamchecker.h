@@ -8,7 +8,8 @@ class KDeviceInterface;
 
 // One-time check of the plug-in's parameter table, one second after the
 // plug-in's interface was built (the interface is complete only then, and the
-// program is showing its window). It owns itself and goes after the check.
+// program is showing its window). It goes after the check, or with the
+// application when that ends first.
 class KParamChecker : public QObject
 {
     Q_OBJECT

@@ -1,9 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test with ctest on the
-# offscreen platform.
+# Installs what is needed, then runs every test with ctest on the offscreen
+# platform twice: first in the ordinary build (./build or $BUILD_DIR), then
+# in a build with AddressSanitizer (leak checks included) and
+# UndefinedBehaviorSanitizer ($BUILD_DIR-sanitize). Arguments go to ctest.
+# SANITIZE=no leaves the second pass out; JOBS sets the parallel jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+jobs=${JOBS:-$(nproc)}
+export JOBS=$jobs
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh"
-cd "${BUILD_DIR:-$root/build}"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" "$@"
+
+echo "== tests =="
+BUILD_DIR=$build "$root/scripts/build.sh" -DBUILD_TESTING=ON
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@")
+
+[ "${SANITIZE:-yes}" = no ] && exit 0
+
+echo "== tests with sanitizers =="
+sanitize="$build-sanitize"
+flags="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer"
+BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON \
+    "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
+    "-DCMAKE_SHARED_LINKER_FLAGS=$flags" "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
+# Leaks are reported at each program's exit; only third-party ones are
+# suppressed. Any undefined behaviour ends the program at once.
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+(cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@")

@@ -1150,8 +1150,8 @@ void tst_coreactions::simulated_usb_device()
 // With "ReadFromConnected" on, a click on a connected device's tile reads it;
 // the device is unplugged during that read. The detach waits for the read
 // and then removes the very tile whose mouse handler started it: the tile
-// must go only after that handler has returned (AddressSanitizer checks this
-// in the sanitizer build).
+// must still exist when the click's dispatch returns (Qt's own code reads the
+// widget after its handler, unseen by AddressSanitizer), and go after that.
 void tst_coreactions::detach_during_tile_read()
 {
     device.attach();
@@ -1171,6 +1171,7 @@ void tst_coreactions::detach_during_tile_read()
     QTest::mouseClick(info, Qt::LeftButton);
 
     QVERIFY(read_ran);
+    QVERIFY(info);
     QTRY_VERIFY(!info);
     QVERIFY(window->info_tiles.isEmpty());
     QVERIFY(!window->current_info_tile);
