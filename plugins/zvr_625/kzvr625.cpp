@@ -802,7 +802,7 @@ bool KZVR625::write_eeprom(KProto *proto)
     // as 0xFF.
     QByteArray image(int(image_base) + image_span, char(0xFF));
     walk_all(wte, &image);
-    return proto->write_cfg_block(image_base, image.mid(image_base));
+    return proto && proto->write_cfg_block(image_base, image.mid(image_base));
 }
 
 bool KZVR625::compare_file(QIODevice *file)

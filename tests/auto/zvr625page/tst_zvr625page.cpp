@@ -378,6 +378,12 @@ void tst_zvr625page::write_window_layout()
         //10 11 12 13 14 15 16 17 18 19 20 21 22-28               29 30-32   33 34 35 36 37 38
         "02 01 ff ff 03 03 01 02 00 ff 81 00 ff ff ff ff ff ff ff 00 ff ff ff 00 07 01 07 01 00");
     QCOMPARE(window.toHex(' '), expected.toHex(' '));
+
+    // A refused block, or no endpoint at all, is a failed write.
+    MemoryProto refusing;
+    refusing.fail(MemoryProto::WriteCfgBlock);
+    QVERIFY(!page->write_eeprom(&refusing));
+    QVERIFY(!page->write_eeprom(nullptr));
 }
 
 void tst_zvr625page::read_device()
