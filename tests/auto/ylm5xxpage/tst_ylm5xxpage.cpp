@@ -5,6 +5,7 @@
 #include "kdeviceinterface.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
+#include "shownvalue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,17 +122,7 @@ void tst_ylm5xxpage::set(KDevice *d, const QString &name, double value)
 QString tst_ylm5xxpage::shown(KDevice *d, const QString &name)
 {
     QWidget *w = widget<QWidget>(d, name);
-    if (auto combo = qobject_cast<QComboBox *>(w))
-        return combo->currentText();
-    if (auto check = qobject_cast<QCheckBox *>(w))
-        return check->isChecked() ? "checked" : "unchecked";
-    if (auto spin = qobject_cast<QSpinBox *>(w))
-        return spin->cleanText();
-    if (auto dspin = qobject_cast<QDoubleSpinBox *>(w))
-        return dspin->cleanText();
-    if (auto label = qobject_cast<QLabel *>(w))
-        return label->text();
-    return QStringLiteral("<no widget %1>").arg(name);
+    return w ? shown_value(w) : QStringLiteral("<no widget %1>").arg(name);
 }
 
 // What a write sends: the bytes at addresses 1 to 44 of a device that held

@@ -7,6 +7,7 @@
 #include "appglobals.h"
 #include "kconndevinfotile.h"
 #include "kdevice.h"
+#include "shownvalue.h"
 #include "simhidport.h"
 #include "simylmdevice.h"
 
@@ -150,17 +151,7 @@ void tst_ylm5xxrun::cleanupTestCase()
 QString tst_ylm5xxrun::shown(const QString &name) const
 {
     QWidget *w = widget<QWidget>(name);
-    if (auto combo = qobject_cast<QComboBox *>(w))
-        return combo->currentText();
-    if (auto check = qobject_cast<QCheckBox *>(w))
-        return check->isChecked() ? "checked" : "unchecked";
-    if (auto spin = qobject_cast<QSpinBox *>(w))
-        return spin->cleanText();
-    if (auto dspin = qobject_cast<QDoubleSpinBox *>(w))
-        return dspin->cleanText();
-    if (auto label = qobject_cast<QLabel *>(w))
-        return label->text();
-    return QStringLiteral("<no widget %1>").arg(name);
+    return w ? shown_value(w) : QStringLiteral("<no widget %1>").arg(name);
 }
 
 void tst_ylm5xxrun::identified_and_read()
