@@ -4,6 +4,7 @@
 #include "ksensorref.h"
 #include "ktoolstestpage.h"
 #include "kwidgettreeitem.h"
+#include "toolsformcheck.h"
 #include "ui_ktools.h"
 #include "zvr370params.h"
 
@@ -28,44 +29,6 @@ std::unique_ptr<KToolsTestPage> make_page(bool rtd_only = false)
         page->plugin_loaded(QPluginLoader(QString::fromUtf8(path)).instance());
     page->build();
     return page;
-}
-
-QString fixed(double v, int decimals)
-{
-    return QString::number(v, 'f', decimals);
-}
-
-void choose(Ui::KTOOLS *t, int type, const QString &characteristic)
-{
-    t->sensorTypeCombo->setCurrentIndex(type);
-    const int at = t->sensorCharCombo->findText(characteristic);
-    QVERIFY2(at >= 0, qPrintable(characteristic));
-    t->sensorCharCombo->setCurrentIndex(at);
-}
-
-void set_range(Ui::KTOOLS *t, double lo, double hi)
-{
-    // The lower limit first: the upper one's minimum follows it.
-    t->t_min_spin->setValue(lo);
-    t->t_max_spin->setValue(hi);
-    QCOMPARE(t->t_min_spin->value(), lo);
-    QCOMPARE(t->t_max_spin->value(), hi);
-}
-
-QStringList column(QTableWidget *table, int c)
-{
-    QStringList texts;
-    for (int r = 0; r < table->rowCount(); ++r)
-        texts << (table->item(r, c) ? table->item(r, c)->text() : QStringLiteral("<none>"));
-    return texts;
-}
-
-QStringList headers(QTableWidget *table)
-{
-    QStringList texts;
-    for (int c = 0; c < table->columnCount(); ++c)
-        texts << table->horizontalHeaderItem(c)->text();
-    return texts;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // that only the stored test-point settings mark the page modified.
 #include "ksensorchar.h"
 #include "messageboxanswerer.h"
+#include "toolsformcheck.h"
 #include "ui_ktools.h"
 #include "ui_kzvrx7x.h"
 #include "zvr370fixture.h"
@@ -13,47 +14,6 @@
 #include <QtTest>
 
 #include <cmath>
-
-namespace {
-
-QString fixed(double v, int decimals)
-{
-    return QString::number(v, 'f', decimals);
-}
-
-void choose(Ui::KTOOLS *t, int type, const QString &characteristic)
-{
-    t->sensorTypeCombo->setCurrentIndex(type);
-    const int at = t->sensorCharCombo->findText(characteristic);
-    QVERIFY2(at >= 0, qPrintable(characteristic));
-    t->sensorCharCombo->setCurrentIndex(at);
-}
-
-void set_range(Ui::KTOOLS *t, double lo, double hi)
-{
-    t->t_min_spin->setValue(lo);
-    t->t_max_spin->setValue(hi);
-    QCOMPARE(t->t_min_spin->value(), lo);
-    QCOMPARE(t->t_max_spin->value(), hi);
-}
-
-QStringList column(QTableWidget *table, int c)
-{
-    QStringList texts;
-    for (int r = 0; r < table->rowCount(); ++r)
-        texts << (table->item(r, c) ? table->item(r, c)->text() : QStringLiteral("<none>"));
-    return texts;
-}
-
-QStringList headers(QTableWidget *table)
-{
-    QStringList texts;
-    for (int c = 0; c < table->columnCount(); ++c)
-        texts << table->horizontalHeaderItem(c)->text();
-    return texts;
-}
-
-} // namespace
 
 class tst_zvr370tools : public QObject
 {
