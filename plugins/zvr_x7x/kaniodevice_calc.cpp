@@ -7,6 +7,7 @@
 #include "kaniodescr.h"
 #include "koutputrange.h"
 #include "ksensorrange.h"
+#include "ksensorcontrols.h"
 #include "ksensorref.h"
 #include "ktoolscalc.h"
 #include "kwidgettreeitem.h"
@@ -179,50 +180,16 @@ void KAnIODevice::fill_tools_sensor_chars(quint8 channel, Ui::KTOOLS *form, cons
     const QSignalBlocker quiet_type(form->sensorTypeCombo);
     const QSignalBlocker quiet_char(form->sensorCharCombo);
 
-    int kind = chr.data.kind;
-    form->sensorCharCombo->clear();
-    for (const KSensorRef *entry : qAsConst(*sensors)) {
-        if (entry->type_index != type_index)
-            continue;
-        kind = entry->chr->data.kind;
-        form->sensorCharCombo->insertItem(entry->char_index, entry->chr->name);
-    }
-
-    switch (kind) {
-    case thermoresistance:
-        form->t_max_spin->setSingleStep(5);
-        form->t_min_spin->setSingleStep(5);
-        if (input_editor) {
-            input_editor->setSuffix(tr(" Ohm"));
-            input_editor->setDecimals(2);
+    fill_sensor_controls(*this, channel, form, chr, type_index, [input_editor](int kind) {
+        if (!input_editor)
+            return;
+        // The input of a thermoresistance or resistance in Ohm, else in mV.
+        const bool ohm = kind == thermoresistance || kind == resistance;
+        if (ohm || kind == thermocouple || kind == voltage) {
+            input_editor->setSuffix(ohm ? KAnIODevice::tr(" Ohm") : KAnIODevice::tr(" mV"));
+            input_editor->setDecimals(ohm ? 2 : 3);
         }
-        fill_base_resistances(chr, form->sensor_base_combo);
-        break;
-    case thermocouple:
-        form->t_max_spin->setSingleStep(50);
-        form->t_min_spin->setSingleStep(50);
-        if (input_editor) {
-            input_editor->setSuffix(tr(" mV"));
-            input_editor->setDecimals(3);
-        }
-        break;
-    case voltage:
-        set_range_limits(channel, voltage_id, form->v_min_spin, form->v_max_spin, false);
-        if (input_editor) {
-            input_editor->setSuffix(tr(" mV"));
-            input_editor->setDecimals(3);
-        }
-        break;
-    case resistance:
-        set_range_limits(channel, resistance_id, form->r_min_spin, form->r_max_spin, false);
-        if (input_editor) {
-            input_editor->setSuffix(tr(" Ohm"));
-            input_editor->setDecimals(2);
-        }
-        break;
-    default:
-        break;
-    }
+    });
 
     form->sensorTypeCombo->setCurrentIndex(type_index);
     form->sensorCharCombo->setCurrentIndex(char_index);

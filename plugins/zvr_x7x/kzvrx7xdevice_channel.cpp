@@ -5,6 +5,7 @@
 
 #include "kaniodescr.h"
 #include "kparamdesc.h"
+#include "ksensorcontrols.h"
 #include "ksensorrange.h"
 #include "ksensorref.h"
 #include "ksensortexts.h"
@@ -207,33 +208,7 @@ void KZVRx7xDevice::fill_sensor_chars(Ui::KZVRx7x *form, KSensorChar &chr, int t
     {
         const QSignalBlocker type_blocker(form->sensorTypeCombo);
         const QSignalBlocker char_blocker(form->sensorCharCombo);
-        form->sensorCharCombo->clear();
-        int kind = chr.data.kind;
-        for (const KSensorRef *entry : qAsConst(*sensors)) {
-            if (entry->type_index != type_index)
-                continue;
-            kind = entry->chr->data.kind;
-            form->sensorCharCombo->insertItem(entry->char_index, entry->chr->name);
-        }
-        switch (kind) {
-        case thermoresistance:
-            form->t_max_spin->setSingleStep(5);
-            form->t_min_spin->setSingleStep(5);
-            fill_base_resistances(chr, form->sensor_base_combo);
-            break;
-        case thermocouple:
-            form->t_max_spin->setSingleStep(50);
-            form->t_min_spin->setSingleStep(50);
-            break;
-        case voltage:
-            set_range_limits(channel, voltage_id, form->v_min_spin, form->v_max_spin, false);
-            break;
-        case resistance:
-            set_range_limits(channel, resistance_id, form->r_min_spin, form->r_max_spin, false);
-            break;
-        default:
-            break;
-        }
+        fill_sensor_controls(*this, channel, form, chr, type_index, [](int) {});
         form->sensorTypeCombo->setCurrentIndex(type_index);
         form->sensorCharCombo->setCurrentIndex(char_index);
     }
