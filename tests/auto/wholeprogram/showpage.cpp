@@ -1,0 +1,87 @@
+// A screenshot aid, not part of the program: starts the configurator's window
+// as the program does (its single-instance gate aside) and, once the
+// catalogue is loaded, opens one model's page offline as a user would, by
+// unfolding its group and clicking its tile. It runs from a folder laid out
+// like the program's (scripts/screenshot.sh makes one), so it finds the
+// plug-ins, translations and settings there.
+//   show_page [model name] [tab index]
+// Without a model name it shows the catalogue; an unknown name lists the
+// models on standard error and ends with 1.
+#include "appglobals.h"
+#include "core.h"
+#include "kabstractdevicetile.h"
+#include "kdevice.h"
+#include "startrect.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTabBar>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+KAbstractDeviceTile *find_model_tile(core *window, const QString &model, QStringList *all)
+{
+    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles)) {
+        for (KAbstractDeviceTile *tile : group->children()) {
+            *all << tile->model;
+            if (tile->model == model)
+                return tile;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const QString model = args.value(0);
+    const int tab = args.value(1, QStringLiteral("-1")).toInt();
+
+    register_resources();
+    const QString folder = QCoreApplication::applicationDirPath();
+    QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
+    QTranslator core_translator;
+    core_translator.load(folder + QStringLiteral("/translations/ru/core_ru"));
+    QTranslator qt_translator;
+    qt_translator.load(folder + QStringLiteral("/translations/ru/qt_ru"));
+    QCoreApplication::installTranslator(&core_translator);
+    QCoreApplication::installTranslator(&qt_translator);
+
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect start = start_rect(screen ? screen->availableGeometry() : QRect(0, 0, 1200, 700));
+    core window(start, nullptr);
+    set_header_style_sheet(&window);
+    window.setGeometry(start);
+    window.show();
+
+    int result = 0;
+    QTimer::singleShot(500, &window, [&window, &model, tab, &result] {
+        window.finalInit();
+        if (model.isEmpty())
+            return;
+        QStringList all;
+        KAbstractDeviceTile *tile = find_model_tile(&window, model, &all);
+        if (!tile) {
+            std::fprintf(stderr, "show_page: no model \"%s\"; the models are:\n%s\n",
+                         qPrintable(model), qPrintable(all.join(QLatin1Char('\n'))));
+            result = 1;
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (!tile->mother->expanded())
+            tile->mother->toggle_children();
+        window.tile_clicked(tile);
+        KDevice *device = window.current_device;
+        if (device && device->tab_bar && tab >= 0)
+            device->tab_bar->setCurrentIndex(tab);
+    });
+    const int loop = app.exec();
+    return result ? result : loop;
+}
