@@ -2,23 +2,12 @@
 // the family's Russian translation, and a page per model.
 #include "kdevice.h"
 #include "kdeviceinterface.h"
+#include "loadedplugin.h"
 
 #include <QApplication>
 #include <QJsonArray>
-#include <QPluginLoader>
 #include <QtTest>
 #include <memory>
-
-namespace {
-
-QStringList logged;
-
-void record(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    logged << message;
-}
-
-} // namespace
 
 class tst_zvr173plug : public QObject
 {
@@ -30,18 +19,15 @@ private slots:
     void pages_of_every_model();
 
 private:
-    QPluginLoader loader{QStringLiteral(ZVR173_PLUGIN)};
+    LoadedPlugin built{QStringLiteral(ZVR173_PLUGIN)};
+    QPluginLoader &loader = built.loader;
     KDeviceInterface *plugin = nullptr;
 };
 
 void tst_zvr173plug::initTestCase()
 {
-    QtMessageHandler previous = qInstallMessageHandler(record);
-    QObject *root = loader.instance();
-    qInstallMessageHandler(previous);
-    QVERIFY2(root, qPrintable(loader.errorString()));
-    plugin = qobject_cast<KDeviceInterface *>(root);
-    QVERIFY(plugin);
+    plugin = built.load();
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
 }
 
 void tst_zvr173plug::metadata_and_casts()
@@ -62,8 +48,8 @@ void tst_zvr173plug::metadata_and_casts()
 
 void tst_zvr173plug::russian_texts()
 {
-    for (const QString &line : qAsConst(logged))
-        QVERIFY2(!line.contains(QLatin1String("Failed to load translation")), qPrintable(line));
+    const QStringList failures = built.failed_translations();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     QCOMPARE(plugin->device_list(),
              QStringList({"ЗВР-173-101", "ЗВР-173-111", "ЗВР-173-201", "ЗВР-173-211"}));
     QCOMPARE(plugin->family_name(), QStringLiteral("ЗВР-173"));
