@@ -365,7 +365,9 @@ bool TYLM308::parse_slave_addresses(const QByteArray &text, QStringList &list)
     if (nul >= 0)
         bytes.truncate(nul);
     const QString value = QString::fromUtf8(bytes);
-    for (int d = 0; d < value.size(); d += 4) {
+    // The device has room for max_slaves addresses; what a broken file holds
+    // beyond them would be written over the memory that follows the list.
+    for (int d = 0; d < value.size() && list.size() < max_slaves; d += 4) {
         QString field = value.mid(d, 4);
         field.remove(QLatin1Char(' '));
         if (!field.isEmpty())

@@ -542,6 +542,16 @@ void tst_Ylm308::parseList_data()
     QTest::newRow("nothing after the key") << QByteArray("YLM_Addr =\r\n") << true << QStringList{};
     QTest::newRow("NUL ends the value") << QByteArray("YLM_Addr =   5\0   6\r\n", 21) << true
                                         << QStringList{"5"};
+    // The device holds 60 addresses (111 to 170): a longer line, which only a
+    // broken file has, gives its first 60, so that a write stays within them.
+    QByteArray long_line("YLM_Addr =");
+    QStringList first_60;
+    for (int i = 1; i <= 62; ++i) {
+        long_line += QByteArray::number(i).rightJustified(4, ' ');
+        if (i <= 60)
+            first_60 << QString::number(i);
+    }
+    QTest::newRow("more than the device holds") << long_line << true << first_60;
     QTest::newRow("no key") << QByteArray("[YLM_Addr]\r\nYLM_Addr=1\r\n") << false << QStringList{};
     QTest::newRow("empty") << QByteArray() << false << QStringList{};
 }
