@@ -20,7 +20,10 @@ BUILD_DIR=$build "$root/scripts/build.sh" -DBUILD_TESTING=ON
 echo "== tests with sanitizers =="
 sanitize="$build-sanitize"
 flags="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer"
+# -O1 with line tables only: about a sixth of the compile time of -O2 -g
+# under the sanitizers, and reports still name functions and lines.
 BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$flags" "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
 # Leaks are reported at each program's exit; only third-party ones are
