@@ -1,6 +1,8 @@
 #include "ksvgwidget.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSvgRenderer>
 
 KSvgWidget::KSvgWidget(QWidget *parent)
     : QSvgWidget(parent)
@@ -47,11 +49,20 @@ void KSvgWidget::load_svg(const QByteArray &svg, bool translate)
         QByteArray copy = svg;
         for (const auto &label : labels)
             replace_all(copy, QByteArray(label.ru), label.en);
-        load(copy);
+        load_if_changed(copy);
     } else {
-        load(svg);
+        load_if_changed(svg);
     }
     update_aspect();
+}
+
+void KSvgWidget::load_if_changed(const QByteArray &svg)
+{
+    const QByteArray digest = QCryptographicHash::hash(svg, QCryptographicHash::Sha256);
+    if (digest == shown_digest && renderer()->isValid())
+        return;
+    load(svg);
+    shown_digest = renderer()->isValid() ? digest : QByteArray();
 }
 
 void KSvgWidget::load_svg_file(const QString &path, bool translate)

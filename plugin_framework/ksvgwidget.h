@@ -27,7 +27,13 @@ public:
     double aspect = -1; // height / width of the picture; -1 while unknown
 
 private:
+    // Loads the bytes unless they are the picture already shown.
+    void load_if_changed(const QByteArray &svg);
+
     QString last_path;
+    // Digest of the bytes shown: pages redraw the same picture several times
+    // while they are built, and parsing it again is most of their time.
+    QByteArray shown_digest;
 };
 
 #endif // KSVGWIDGET_H

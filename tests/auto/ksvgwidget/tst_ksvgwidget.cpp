@@ -49,6 +49,7 @@ private slots:
     void aspect_follows_picture_data();
     void aspect_follows_picture();
     void file_loading();
+    void same_picture_is_not_parsed_again();
 };
 
 void tst_ksvgwidget::translated_picture_shows_english_labels()
@@ -164,6 +165,35 @@ void tst_ksvgwidget::file_loading()
 
     widget.load_svg(picture("Канал 2", "ЦОС"), false);
     QVERIFY(widget.loaded_path().isEmpty());
+}
+
+// Pages redraw the same picture several times while they are built; the
+// widget parses a picture only when its bytes (after the label swap) change.
+void tst_ksvgwidget::same_picture_is_not_parsed_again()
+{
+    KSvgWidget widget;
+    QSignalSpy parsed(widget.renderer(), &QSvgRenderer::repaintNeeded);
+    const QByteArray first = picture("Канал", "ЦОС");
+    const QByteArray second = picture("Порт", "ЦОС");
+    widget.load_svg(first, false);
+    QCOMPARE(parsed.count(), 1);
+    widget.load_svg(first, false);
+    QCOMPARE(parsed.count(), 1);
+    widget.load_svg(first, true); // other labels: other bytes
+    QCOMPARE(parsed.count(), 2);
+    QCOMPARE(render(widget.renderer()), render(new QSvgRenderer(picture("Channel", "DSP"), &widget)));
+    widget.load_svg(second, false);
+    QCOMPARE(parsed.count(), 3);
+    widget.load_svg(first, false);
+    QCOMPARE(parsed.count(), 4);
+    QCOMPARE(render(widget.renderer()), render(new QSvgRenderer(first, &widget)));
+
+    // A broken picture is shown as broken; the good one after it is parsed again.
+    widget.load_svg("<svg", false);
+    QVERIFY(!widget.renderer()->isValid());
+    widget.load_svg(first, false);
+    QVERIFY(widget.renderer()->isValid());
+    QCOMPARE(render(widget.renderer()), render(new QSvgRenderer(first, &widget)));
 }
 
 QTEST_MAIN(tst_ksvgwidget)
