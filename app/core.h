@@ -98,7 +98,8 @@ public:
 
     // --- catalogue: plug-in registration and device matching ---
     void plugin_loaded(QObject *instance) override;
-    KAbstractDeviceTile *make_group_tile(KDeviceInterface *plugin);
+    // first_type: the type id of the plug-in's first model; -1 without one.
+    KAbstractDeviceTile *make_group_tile(KDeviceInterface *plugin, int first_type);
     KAbstractDeviceTile *make_device_tile(KDevice *device);
     KAbstractDeviceTile *fill_model_tile(KDevice *device, int address);
     void add_model_tile(KDevice *device, KAbstractDeviceTile *group);

@@ -63,12 +63,16 @@ void core::plugin_loaded(QObject *instance)
     if (!plugin)
         return;
 
-    KAbstractDeviceTile *group = make_group_tile(plugin);
     const QStringList models = plugin->device_list();
-    for (const QString &model : models) {
+    // The first model's page tells whether the line lives on the serial bus.
+    // It is kept as that model's page rather than made twice: a converter
+    // page costs a good part of the start-up time.
+    KDevice *first = models.isEmpty() ? nullptr : plugin->create_device(models.first());
+    KAbstractDeviceTile *group = make_group_tile(plugin, first ? first->type_id : -1);
+    for (int i = 0; i < models.size(); ++i) {
         // Raised first, so a model that yields no page still moves the bar.
         ui->pbar->setValue(ui->pbar->value() + 1);
-        KDevice *device = plugin->create_device(model);
+        KDevice *device = i == 0 ? first : plugin->create_device(models.at(i));
         if (!device)
             continue;
         const QString text = tr("Plugin loading: ") + device->display_name();
@@ -86,17 +90,8 @@ void core::plugin_loaded(QObject *instance)
     }
 }
 
-KAbstractDeviceTile *core::make_group_tile(KDeviceInterface *plugin)
+KAbstractDeviceTile *core::make_group_tile(KDeviceInterface *plugin, int first_type)
 {
-    int first_type = -1;
-    const QStringList models = plugin->device_list();
-    if (!models.isEmpty()) {
-        // Made only to learn the first model's type id, then dropped.
-        QScopedPointer<KDevice> probe(plugin->create_device(models.first()));
-        if (probe)
-            first_type = probe->type_id;
-    }
-
     KAbstractDeviceTile *tile;
     if (is_bus_type(first_type)) {
         auto *root = new KSerialRootTile(255);

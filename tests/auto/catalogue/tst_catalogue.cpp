@@ -254,13 +254,14 @@ void tst_catalogue::registration_edge_cases_data()
     QTest::addColumn<int>("models");    // model tiles made
 
     QTest::newRow("empty list") << QStringList() << QList<int>() << false << 0 << 0;
-    QTest::newRow("first 70") << QStringList({ "X", "Y" }) << QList<int>({ 70, 5 }) << true << 3
+    // One page per model: the first model's page also decides the group tile.
+    QTest::newRow("first 70") << QStringList({ "X", "Y" }) << QList<int>({ 70, 5 }) << true << 2
                               << 2;
-    QTest::newRow("first 71") << QStringList({ "X" }) << QList<int>({ 71 }) << true << 2 << 1;
+    QTest::newRow("first 71") << QStringList({ "X" }) << QList<int>({ 71 }) << true << 1 << 1;
     QTest::newRow("second 70 only") << QStringList({ "X", "Y" }) << QList<int>({ 5, 70 }) << false
-                                    << 3 << 2;
+                                    << 2 << 2;
     QTest::newRow("null device skipped") << QStringList({ "X", "Y" }) << QList<int>({ -1, 70 })
-                                         << false << 3 << 1;
+                                         << false << 2 << 1;
 }
 
 void tst_catalogue::registration_edge_cases()
