@@ -32,6 +32,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -236,14 +237,20 @@ int main(int argc, char *argv[])
     }
 
     auto m = [&figures](const char *key) { return median(figures.value(QLatin1String(key))); };
+    // A count as a whole number; "none" when every run of its kind failed
+    // (a NaN converted to int would be undefined).
+    auto count = [&m](const char *key) {
+        const double value = m(key);
+        return std::isfinite(value) ? QString::number(qRound64(value)) : QStringLiteral("none");
+    };
     QTextStream out(stdout);
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(1);
     out << "startup_cost: medians of " << runs << " runs, platform "
         << qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("(default)")) << "\n"
-        << "  plug-ins loaded:                " << int(m("plugins.plugins")) << " in "
+        << "  plug-ins loaded:                " << count("plugins.plugins") << " in "
         << m("plugins.load_ms") << " ms\n"
-        << "  pages created:                  " << int(m("plugins.pages")) << " in "
+        << "  pages created:                  " << count("plugins.pages") << " in "
         << m("plugins.pages_ms") << " ms\n"
         << "  catalogue shown, 500 ms delay:  " << m("delayed.shown_ms") << " ms\n"
         << "  catalogue shown, no delay:      " << m("immediate.shown_ms") << " ms\n"
