@@ -141,8 +141,8 @@ def title(name, text, tip):
             + "</widget>")
 
 
-def editor(base, spec):
-    kind, s = spec
+def editor(base, shape):
+    kind, s = shape
     if kind == "combo":
         name = base + "_combo"
         body = '<widget class="QComboBox" name="%s">' % name
@@ -202,9 +202,9 @@ def grid(name, prefix, top_spacer_height, rows, titles, gaps, bottom, cmp_name, 
                     + prop("text", string("Compared")) + "</widget>"))
     for row, obj, text, tip in titles:
         out.append(item(row, 0, title(obj, text, tip), colspan=3))
-    for row, base, caption, spec, cmp_kind, cmp_text in rows:
+    for row, base, caption, shape, cmp_kind, cmp_text in rows:
         out.append(item(row, 0, label(base + "_label", caption)))
-        _, body, align = editor(base, spec)
+        _, body, align = editor(base, shape)
         out.append(item(row, 2, body, alignment=align))
         out.append(item(row, 4, label(base + "_h", "!!!", notr=True)))
         out.append(item(row, 6, compare(base, cmp_kind, cmp_text)))
