@@ -502,7 +502,8 @@ void KZVR625::optical_tx_comm_changed(const QString &text)
         qDebug() << "[KZVR625::optical_tx_comm_changed]" << "line coding invalid";
         return;
     }
-    refill_rx_commutation(quint8(t), quint8(r));
+    refill_commutation(ui->optical_rx_comm_combo, &KZVR625::optical_rx_comm_changed, quint8(t),
+                       quint8(r), PORT_INPUT_ONLY);
     const int r2 = commutation_names.indexOf(ui->optical_rx_comm_combo->currentText());
     if (r2 < 0) {
         qDebug() << "[KZVR625::optical_tx_comm_changed]" << "shit happened";
@@ -529,7 +530,8 @@ void KZVR625::optical_rx_comm_changed(const QString &text)
         qDebug() << "[KZVR625::optical_rx_comm_changed]" << "line coding invalid";
         return;
     }
-    refill_tx_commutation(quint8(r), quint8(t));
+    refill_commutation(ui->optical_tx_comm_combo, &KZVR625::optical_tx_comm_changed, quint8(r),
+                       quint8(t), PORT_OUTPUT_ONLY);
     const int t2 = commutation_names.indexOf(ui->optical_tx_comm_combo->currentText());
     if (t2 < 0) {
         qDebug() << "[KZVR625::optical_rx_comm_changed]" << "shit happened";
@@ -544,75 +546,41 @@ void KZVR625::optical_rx_comm_changed(const QString &text)
     param_changed(-1);
 }
 
-void KZVR625::refill_rx_commutation(quint8 transmit, quint8 previous_receive)
+void KZVR625::refill_commutation(QComboBox *combo, CommReaction reaction, quint8 other,
+                                 quint8 previous, int barred_type)
 {
-    // A port the receiver drives is an output: an input-only port is never
-    // offered.
-    QComboBox *rx = ui->optical_rx_comm_combo;
+    // The receiver drives its ports (outputs), the transmitter is fed by
+    // them (inputs): a port of the barred type is never offered.
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
-    const auto reaction = QOverload<const QString &>::of(&QComboBox::currentIndexChanged);
-    disconnect(rx, reaction, this, &KZVR625::optical_rx_comm_changed);
-    rx->clear();
-    rx->addItem(commutation_names.at(COMM_OFF));
-    switch (transmit) {
+    const auto by_text = QOverload<const QString &>::of(&QComboBox::currentIndexChanged);
+    disconnect(combo, by_text, this, reaction);
+    combo->clear();
+    combo->addItem(commutation_names.at(COMM_OFF));
+    const bool port1 = port1_type != barred_type;
+    const bool port2 = port2_type != barred_type;
+    switch (other) {
     case COMM_OFF:
-        if (port1_type != PORT_INPUT_ONLY)
-            rx->addItem(commutation_names.at(COMM_PORT1));
-        if (port2_type != PORT_INPUT_ONLY)
-            rx->addItem(commutation_names.at(COMM_PORT2));
-        if (port1_type != PORT_INPUT_ONLY && port2_type != PORT_INPUT_ONLY)
-            rx->addItem(commutation_names.at(COMM_TWO_PORTS));
+        if (port1)
+            combo->addItem(commutation_names.at(COMM_PORT1));
+        if (port2)
+            combo->addItem(commutation_names.at(COMM_PORT2));
+        if (port1 && port2)
+            combo->addItem(commutation_names.at(COMM_TWO_PORTS));
         break;
     case COMM_PORT1:
-        if (port2_type != PORT_INPUT_ONLY)
-            rx->addItem(commutation_names.at(COMM_PORT2));
+        if (port2)
+            combo->addItem(commutation_names.at(COMM_PORT2));
         break;
     case COMM_PORT2:
-        if (port1_type != PORT_INPUT_ONLY)
-            rx->addItem(commutation_names.at(COMM_PORT1));
+        if (port1)
+            combo->addItem(commutation_names.at(COMM_PORT1));
         break;
     default:
         break;
     }
-    rx->setCurrentText(commutation_names.value(previous_receive));
-    connect(rx, reaction, this, &KZVR625::optical_rx_comm_changed);
-QT_WARNING_POP
-}
-
-void KZVR625::refill_tx_commutation(quint8 receive, quint8 previous_transmit)
-{
-    // A port that feeds the transmitter is an input: an output-only port is
-    // never offered.
-    QComboBox *tx = ui->optical_tx_comm_combo;
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
-    const auto reaction = QOverload<const QString &>::of(&QComboBox::currentIndexChanged);
-    disconnect(tx, reaction, this, &KZVR625::optical_tx_comm_changed);
-    tx->clear();
-    tx->addItem(commutation_names.at(COMM_OFF));
-    switch (receive) {
-    case COMM_OFF:
-        if (port1_type != PORT_OUTPUT_ONLY)
-            tx->addItem(commutation_names.at(COMM_PORT1));
-        if (port2_type != PORT_OUTPUT_ONLY)
-            tx->addItem(commutation_names.at(COMM_PORT2));
-        if (port1_type != PORT_OUTPUT_ONLY && port2_type != PORT_OUTPUT_ONLY)
-            tx->addItem(commutation_names.at(COMM_TWO_PORTS));
-        break;
-    case COMM_PORT1:
-        if (port2_type != PORT_OUTPUT_ONLY)
-            tx->addItem(commutation_names.at(COMM_PORT2));
-        break;
-    case COMM_PORT2:
-        if (port1_type != PORT_OUTPUT_ONLY)
-            tx->addItem(commutation_names.at(COMM_PORT1));
-        break;
-    default:
-        break;
-    }
-    tx->setCurrentText(commutation_names.value(previous_transmit));
-    connect(tx, reaction, this, &KZVR625::optical_tx_comm_changed);
+    combo->setCurrentText(commutation_names.value(previous));
+    connect(combo, by_text, this, reaction);
 QT_WARNING_POP
 }
 

@@ -109,8 +109,12 @@ private:
     void build_trees();
     void connect_editors();
     void doResetDefaults();
-    void refill_rx_commutation(quint8 transmit, quint8 previous_receive);
-    void refill_tx_commutation(quint8 receive, quint8 previous_transmit);
+    using CommReaction = void (KZVR625::*)(const QString &);
+
+    // Refills one commutation combo with what the other direction's choice
+    // `other` leaves, then selects `previous` again when it is still offered.
+    void refill_commutation(QComboBox *combo, CommReaction reaction, quint8 other,
+                            quint8 previous, int barred_type);
     void refill_line_coding(QComboBox *combo, CodingReaction reaction, quint8 commutation,
                             quint8 previous_coding);
     void select_line_coding(QComboBox *combo, quint8 coding);
