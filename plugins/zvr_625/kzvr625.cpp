@@ -506,7 +506,7 @@ void KZVR625::optical_tx_comm_changed(const QString &text)
                        quint8(r), PORT_INPUT_ONLY);
     const int r2 = commutation_names.indexOf(ui->optical_rx_comm_combo->currentText());
     if (r2 < 0) {
-        qDebug() << "[KZVR625::optical_tx_comm_changed]" << "shit happened";
+        qDebug() << "[KZVR625::optical_tx_comm_changed]" << "commutation lost in the refill";
         return;
     }
     set_directions(t, r2);
@@ -534,7 +534,7 @@ void KZVR625::optical_rx_comm_changed(const QString &text)
                        quint8(t), PORT_OUTPUT_ONLY);
     const int t2 = commutation_names.indexOf(ui->optical_tx_comm_combo->currentText());
     if (t2 < 0) {
-        qDebug() << "[KZVR625::optical_rx_comm_changed]" << "shit happened";
+        qDebug() << "[KZVR625::optical_rx_comm_changed]" << "commutation lost in the refill";
         return;
     }
     set_directions(t2, r);
