@@ -49,7 +49,7 @@ void show_row(QWidget *label, QWidget *editor, QWidget *mark, QWidget *compare, 
 float default_of(int row)
 {
     const KParamDesc &r = param_table[row];
-    return float(std::trunc(double(r.default_value) / double(r.scale) - double(r.offset)));
+    return float(std::trunc(r.shown_from_stored(double(r.default_value))));
 }
 
 } // namespace

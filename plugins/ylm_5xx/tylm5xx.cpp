@@ -268,7 +268,7 @@ void TYLM5xx::load_defaults()
     for (int row = 0; row < ROW_COUNT; ++row) {
         const KParamDesc &p = ylm5xx_params[row];
         QWidget *editor = row_widgets(row).editor;
-        const float value = float(double(p.default_value) / double(p.scale) - double(p.offset));
+        const float value = float(p.shown_from_stored(double(p.default_value)));
         if (auto check = qobject_cast<QCheckBox *>(editor))
             check->setChecked(value != 0);
         else
