@@ -120,10 +120,7 @@ bool TYLMDevice::read_cfg_from_device(KProto *proto)
         report_read_failure();
         return false;
     }
-    etw.data = &image;
-    etw.device = this;
-    etw_t walk = etw;
-    tree_root->apply(walk);
+    walk(etw, &image);
     tree_root->set_visible(true);
     return true;
 }
@@ -133,10 +130,7 @@ bool TYLMDevice::write_eeprom(KProto *proto)
     // Indexed by device address and as long as the whole window, so a row
     // that refuses its value keeps its 0xFF bytes and the block its length.
     QByteArray image(int(image_base) + image_span, char(0xFF));
-    wte.data = &image;
-    wte.device = this;
-    wte_t walk = wte;
-    tree_root->apply(walk);
+    walk(wte, &image);
     if (!proto)
         return false;
     return proto->write_cfg_block(image_base, image.mid(image_base, image_span));
@@ -164,8 +158,7 @@ bool TYLMDevice::compare_file(QIODevice *file)
     if (!root)
         return false;
     config_text_mode = true;
-    ccw_t walk = ccw;
-    tree_root->apply(walk);
+    walk(ccw, root);
     set_tree_compare(true);
     delete root;
     config_text_mode = false;
@@ -180,10 +173,7 @@ bool TYLMDevice::compare_to_device(KProto *proto)
         return false;
     }
     show_compare_header(device_title);
-    ecw.data = &image;
-    ecw.device = this;
-    ecw_t walk = ecw;
-    tree_root->apply(walk);
+    walk(ecw, &image);
     set_tree_compare(true);
     return true;
 }
