@@ -3,23 +3,16 @@
 // the serial tab included.
 #include "kdevice.h"
 #include "kdeviceinterface.h"
+#include "loadedplugin.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
-#include <QPluginLoader>
 #include <QTabBar>
 #include <QtTest>
 #include <memory>
 
 namespace {
-
-QStringList logged;
-
-void record(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    logged << message;
-}
 
 QStringList tabs_of(const QTabBar *bar)
 {
@@ -41,18 +34,15 @@ private slots:
     void pages_of_every_model();
 
 private:
-    QPluginLoader loader{QStringLiteral(ZVR370_PLUGIN)};
+    LoadedPlugin built{QStringLiteral(ZVR370_PLUGIN)};
+    QPluginLoader &loader = built.loader;
     KDeviceInterface *plugin = nullptr;
 };
 
 void tst_zvr370plug::initTestCase()
 {
-    QtMessageHandler previous = qInstallMessageHandler(record);
-    QObject *root = loader.instance();
-    qInstallMessageHandler(previous);
-    QVERIFY2(root, qPrintable(loader.errorString()));
-    plugin = qobject_cast<KDeviceInterface *>(root);
-    QVERIFY(plugin);
+    plugin = built.load();
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
 }
 
 void tst_zvr370plug::metadata_and_casts()
@@ -72,8 +62,8 @@ void tst_zvr370plug::metadata_and_casts()
 
 void tst_zvr370plug::russian_texts()
 {
-    for (const QString &line : qAsConst(logged))
-        QVERIFY2(!line.contains(QLatin1String("Failed to load translation")), qPrintable(line));
+    const QStringList failures = built.failed_translations();
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     const QStringList names = plugin->device_list();
     QCOMPARE(names.size(), 10);
     QCOMPARE(names.first(), QStringLiteral("ЗВР-370-220"));
@@ -86,10 +76,7 @@ void tst_zvr370plug::pages_of_every_model()
 {
     const int windows = QApplication::topLevelWidgets().size();
     for (const QString &name : plugin->device_list()) {
-        logged.clear();
-        QtMessageHandler previous = qInstallMessageHandler(record);
         std::unique_ptr<KDevice> page(plugin->create_device(name));
-        qInstallMessageHandler(previous);
         QVERIFY2(page, qPrintable(name));
         QCOMPARE(page->model_name(), name);
         QCOMPARE(page->display_name(), name);
