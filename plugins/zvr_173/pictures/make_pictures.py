@@ -13,17 +13,17 @@ the Russian ones.
 """
 import os
 import subprocess
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-BLUE = "#42A4FF"
-GREY = "#E6E6E6"
+sys.path.insert(0, os.path.join(HERE, "..", "..", "zvr_x7x", "pictures"))
+import x7x_drawing  # noqa: E402
+from x7x_drawing import BLUE, GREY, housing  # noqa: E402
 INPUT_X, DSP_X, OUT_X, TOP, SIZE, BAND = 50, 400, 750, 100, 200, 350
 
 
 def svg(height, body):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            f'width="1000" height="{height}" viewBox="0 0 1000 {height}">\n{body}</svg>\n')
+    return x7x_drawing.svg(1000, height, body)
 
 
 def text(x, y, label, size=40, fill="#000000", anchor="middle"):
@@ -179,38 +179,17 @@ def pictures():
     return p
 
 
-def selection(channel):
-    y = 0 if channel == 1 else BAND
-    return svg(700, f' <rect id="selection" x="0" y="{y}" width="1000" height="{BAND}" '
-                    'fill="#FFF9DB" fill-opacity="0.45"/>\n')
-
-
 def barrier(x, channels):
-    """One barrier housing at x, 40 x 41, with a terminal pair per channel."""
-    parts = [f'<rect x="{x}" y="3" width="40" height="41" rx="3" fill="#FFF3C4" stroke="#5A5A5A" '
-             'stroke-width="1.5"/>',
-             f'<rect x="{x + 4}" y="16" width="32" height="15" fill="{BLUE}"/>',
-             f'<text x="{x + 20}" y="27" font-family="Arial" font-size="9" fill="#FFFFFF" '
-             'text-anchor="middle">173</text>']
-    for i in range(channels * 2):
-        parts.append(f'<rect x="{x + 4 + i * 7}" y="6" width="5" height="6" fill="#7A7A7A"/>')
-        parts.append(f'<rect x="{x + 4 + i * 7}" y="35" width="5" height="6" fill="#7A7A7A"/>')
-    return "".join(parts)
+    """One barrier housing at x with a terminal pair per channel."""
+    return housing(x, "#FFF3C4", "173", channels * 2, channels * 2)
 
 
 def tile(width, body):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            f'width="{width}" height="47" viewBox="0 0 {width} 47">\n'
-            f' {body}\n</svg>\n')
+    return x7x_drawing.svg(width, 47, f' {body}\n')
 
 
 def write(name, data):
-    path = os.path.join(HERE, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(data)
-    return path
+    return x7x_drawing.write(HERE, name, data)
 
 
 def write_png(name, svg_text):
@@ -225,8 +204,8 @@ def write_png(name, svg_text):
 def main():
     for name, data in pictures().items():
         write(f"modes/{name}.svg", data)
-    write("sel/s1.svg", selection(1))
-    write("sel/s2.svg", selection(2))
+    write("sel/s1.svg", x7x_drawing.selection(1000, BAND, 1))
+    write("sel/s2.svg", x7x_drawing.selection(1000, BAND, 2))
     # The tile shows the family and model names beside the picture; the
     # picture is the housings alone, on a transparent ground.
     write_png("group", tile(306, "".join(barrier(4 + i * 46, c) for i, c in enumerate((1, 1, 2, 2)))))

@@ -10,10 +10,11 @@ elements (Qt draws neither <symbol> nor <marker>), arrowheads are paths, and
 every label is <text>, so the picture widget can swap the Russian labels.
 """
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-BLUE = "#42A4FF"
-GREY = "#E6E6E6"
+sys.path.insert(0, os.path.join(HERE, "..", "..", "zvr_x7x", "pictures"))
+from x7x_drawing import BLUE, GREY, housing, selection, svg, write  # noqa: E402
 
 
 def box(w, h, fill):
@@ -96,69 +97,35 @@ def template(width, height, two_pages):
     return "\n".join(lines) + "\n\n</svg>\n"
 
 
-def selection(channel):
-    y = 0 if channel == 1 else 270
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            'width="1080" height="540" viewBox="0 0 1080 540">\n'
-            f' <rect id="selection" x="0" y="{y}" width="1080" height="270" fill="#FFF9DB" '
-            'fill-opacity="0.45"/>\n'
-            '</svg>\n')
-
-
 def module(x, inputs, outputs, label):
-    """One DIN-rail housing 40 x 41 at x with its terminals and LED."""
-    parts = [f'<rect x="{x}" y="3" width="40" height="41" rx="3" fill="#F2F2F2" stroke="#5A5A5A" '
-             'stroke-width="1.5"/>',
-             f'<rect x="{x + 4}" y="16" width="32" height="15" fill="{BLUE}"/>',
-             f'<text x="{x + 20}" y="27" font-family="Arial" font-size="9" fill="#FFFFFF" '
-             f'text-anchor="middle">{label}</text>']
-    for i in range(inputs * 2):
-        parts.append(f'<rect x="{x + 4 + i * 7}" y="6" width="5" height="6" fill="#7A7A7A"/>')
-    for i in range(max(outputs, 1) * 2):
-        parts.append(f'<rect x="{x + 4 + i * 7}" y="35" width="5" height="6" fill="#7A7A7A"/>')
-    parts.append(f'<circle cx="{x + 34}" cy="9" r="2.5" fill="#3CB043"/>')
-    return "".join(parts)
+    """One DIN-rail housing at x with its terminals and LED."""
+    return (housing(x, "#F2F2F2", label, inputs * 2, max(outputs, 1) * 2) +
+            f'<circle cx="{x + 34}" cy="9" r="2.5" fill="#3CB043"/>')
 
 
 def tile(width, name, inputs, outputs, caption):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            f'width="{width}" height="47" viewBox="0 0 {width} 47">\n'
-            f' <g id="{name}">{module(4, inputs, outputs, "370")}'
-            f'<text x="56" y="29" font-family="Arial" font-size="15" font-weight="bold" '
-            f'fill="#1F3A5F">{caption}</text></g>\n'
-            '</svg>\n')
+    return svg(width, 47, f' <g id="{name}">{module(4, inputs, outputs, "370")}'
+                          f'<text x="56" y="29" font-family="Arial" font-size="15" font-weight="bold" '
+                          f'fill="#1F3A5F">{caption}</text></g>\n')
 
 
 def group():
     body = "".join(module(4 + i * 46, ins, outs, "370")
                    for i, (ins, outs) in enumerate([(1, 0), (1, 1), (1, 2), (2, 0), (2, 2)]))
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            'width="306" height="47" viewBox="0 0 306 47">\n'
-            f' <g id="group">{body}'
-            '<text x="302" y="30" font-family="Arial" font-size="14" font-weight="bold" '
-            'fill="#1F3A5F" text-anchor="end">ZVR-370</text></g>\n'
-            '</svg>\n')
-
-
-def write(name, text):
-    path = os.path.join(HERE, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
+    return svg(306, 47, f' <g id="group">{body}'
+                        '<text x="302" y="30" font-family="Arial" font-size="14" font-weight="bold" '
+                        'fill="#1F3A5F" text-anchor="end">ZVR-370</text></g>\n')
 
 
 def main():
-    write("modes/1xx.svg", template(1080, 270, False))
-    write("modes/2xx.svg", template(1080, 540, True))
-    write("sel/s1.svg", selection(1))
-    write("sel/s2.svg", selection(2))
-    write("group.svg", group())
+    write(HERE, "modes/1xx.svg", template(1080, 270, False))
+    write(HERE, "modes/2xx.svg", template(1080, 540, True))
+    write(HERE, "sel/s1.svg", selection(1080, 270, 1))
+    write(HERE, "sel/s2.svg", selection(1080, 270, 2))
+    write(HERE, "group.svg", group())
     for name, ins, outs in [("zvr-370-2o", 2, 2), ("zvr-370-2", 2, 0), ("zvr-370-1o", 1, 1),
                             ("zvr-370-12o", 1, 2), ("zvr-370-1", 1, 0)]:
-        write(f"{name}.svg", tile(358, name, ins, outs, name.upper()[:7]))
+        write(HERE, f"{name}.svg", tile(358, name, ins, outs, name.upper()[:7]))
 
 
 if __name__ == "__main__":
