@@ -1,7 +1,9 @@
 #include "zvr173layers.h"
 
+#include "ksensorcharentry.h"
+
 namespace {
-enum { thermoresistance = 1, thermocouple = 2, voltage = 3, resistance = 4 };
+using namespace sensor_kind;
 enum { other_channel_cj = 2 };
 
 const char *const resistor_inputs[3] = {"r2", "r3", "r4"};

@@ -1,5 +1,6 @@
 #include "kzvr370proxy.h"
 
+#include "ksensorcharentry.h"
 #include "ksvgwidget.h"
 #include "kzvrx7xdevice.h"
 #include "ui_kzvrx7x.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-enum { thermoresistance = 1, thermocouple = 2, voltage = 3, resistance = 4 };
+using namespace sensor_kind;
 
 int band(int channel)
 {

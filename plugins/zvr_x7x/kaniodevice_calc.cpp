@@ -18,7 +18,7 @@
 
 namespace {
 
-enum Kind { thermoresistance = 1, thermocouple = 2, voltage = 3, resistance = 4 };
+using namespace sensor_kind;
 
 const int voltage_id = 19;
 const int resistance_id = 20;

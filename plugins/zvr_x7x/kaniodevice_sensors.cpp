@@ -14,7 +14,7 @@
 
 namespace {
 
-enum Kind { thermoresistance = 1, thermocouple = 2, voltage = 3, resistance = 4 };
+using namespace sensor_kind;
 
 const quint8 unplaced = 255;
 

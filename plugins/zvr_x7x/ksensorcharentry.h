@@ -3,6 +3,12 @@
 
 #include <QtGlobal>
 
+// The kinds of sensor a characteristic describes, as KSensorCharEntry::kind
+// holds them.
+namespace sensor_kind {
+enum { thermoresistance = 1, thermocouple = 2, voltage = 3, resistance = 4 };
+}
+
 // One sensor characteristic as a sensor plug-in stores it: the signal at
 // equidistant abscissas x0 + i * step for i < count. A plain record, copied
 // whole into every characteristic object, so that evaluating it never reaches

@@ -18,7 +18,7 @@ template <class Form, class OnKind>
 int fill_sensor_controls(KAnIODevice &page, quint8 channel, Form *form, const KSensorChar &chr,
                          int type_index, OnKind on_kind)
 {
-    enum { thermoresistance = 1, thermocouple = 2, voltage = 3, resistance = 4 };
+    using namespace sensor_kind;
     const int voltage_id = 19;
     const int resistance_id = 20;
 

@@ -10,7 +10,7 @@ const QString table_text_pad = QStringLiteral("  ");
 
 namespace {
 
-enum Kind { thermoresistance = 1, thermocouple = 2 };
+using namespace sensor_kind;
 
 bool is_temperature(const KSensorChar &chr)
 {

@@ -51,7 +51,7 @@ enum Row {
     threshold_delay_row = 54,
 };
 
-enum Kind { thermoresistance = 1, thermocouple = 2, voltage = 3, resistance = 4 };
+using namespace sensor_kind;
 
 constexpr int voltage_id = 19;
 constexpr int resistance_id = 20;

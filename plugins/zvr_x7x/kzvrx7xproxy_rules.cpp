@@ -2,6 +2,7 @@
 // compensation by the other channel, and the remark lines that explain them.
 #include "kzvrx7xproxy.h"
 
+#include "ksensorcharentry.h"
 #include "kzvrx7xdevice.h"
 #include "ui_kzvrx7x.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-enum { thermoresistance = 1, thermocouple = 2 };
+using namespace sensor_kind;
 enum { cj_other_channel = 2 };
 
 } // namespace
