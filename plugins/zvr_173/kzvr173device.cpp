@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int linear_voltage_id = 19;
-constexpr int linear_resistance_id = 20;
 constexpr float micro_volt_span = 1.0f;
 
 // The bytes of the image at a device address, the image starting at base;
@@ -60,7 +58,7 @@ KZVR173Device::KZVR173Device(int device_code, int model_count, const KZVRx7xMode
     const bool micro_volts = zvr173_micro_volts(QCoreApplication::arguments());
     if (micro_volts) {
         for (KSensorRange &range : zvr173_sensor_ranges) {
-            if (range.id == linear_voltage_id) {
+            if (range.id == KSensorRange::linear_voltage_id) {
                 range.min_span = micro_volt_span;
                 break;
             }
@@ -156,7 +154,7 @@ void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image,
 {
     if (channel >= channel_forms.size() || channel > 1 || !anio_descr)
         return;
-    if (channel_chars[channel].data.id != quint32(linear_resistance_id))
+    if (channel_chars[channel].data.id != quint32(KSensorRange::linear_resistance_id))
         return;
     // The family hands the image indexed by device address; an image of just
     // the window's bytes starts at the image base.

@@ -5,8 +5,6 @@
 
 const KAnIODescr *anio_descr = nullptr;
 
-// The linear resistance input: its range follows the ADC, not a sensor.
-static const int resistance_input_id = 20;
 static const int no_wiring = 3;
 
 const KSensorRange *KAnIODescr::range_of(int id) const
@@ -23,7 +21,8 @@ double KAnIODescr::sensor_limit(int id, bool max, int connection_code) const
 {
     const KSensorRange *row = range_of(id);
     const double v = row ? (max ? row->t_max : row->t_min) : 0.0;
-    if (id != resistance_input_id || connection_code == no_wiring)
+    // The linear resistance input: its range follows the ADC, not a sensor.
+    if (id != KSensorRange::linear_resistance_id || connection_code == no_wiring)
         return v;
     const int j = code_position(connection_code);
     if (j < 0 || !adc_limits)

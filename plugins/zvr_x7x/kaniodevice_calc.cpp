@@ -20,8 +20,6 @@ namespace {
 
 using namespace sensor_kind;
 
-const int voltage_id = 19;
-const int resistance_id = 20;
 const quint8 tools_channel = 255;
 
 bool temperature_kind(int kind)
@@ -303,7 +301,7 @@ void KAnIODevice::calc_v_max_changed(double value)
 {
     if (!tools_ui)
         return;
-    const double span = anio_descr ? double(anio_descr->min_span(voltage_id)) : 1.0;
+    const double span = anio_descr ? double(anio_descr->min_span(KSensorRange::linear_voltage_id)) : 1.0;
     tools_ui->v_min_spin->setMaximum(value - span);
     calc_input_changed(tools_ui->calc_input_spin->value());
     update_test_points();
@@ -313,7 +311,7 @@ void KAnIODevice::calc_v_min_changed(double value)
 {
     if (!tools_ui)
         return;
-    const double span = anio_descr ? double(anio_descr->min_span(voltage_id)) : 1.0;
+    const double span = anio_descr ? double(anio_descr->min_span(KSensorRange::linear_voltage_id)) : 1.0;
     tools_ui->v_max_spin->setMinimum(value + span);
     calc_input_changed(tools_ui->calc_input_spin->value());
     update_test_points();
@@ -324,8 +322,8 @@ void KAnIODevice::calc_r_max_changed(double value)
     if (!tools_ui)
         return;
     if (anio_descr) {
-        const double span = double(anio_descr->min_span(resistance_id));
-        if (value - span >= anio_descr->sensor_limit(resistance_id, false, 3))
+        const double span = double(anio_descr->min_span(KSensorRange::linear_resistance_id));
+        if (value - span >= anio_descr->sensor_limit(KSensorRange::linear_resistance_id, false, 3))
             tools_ui->r_min_spin->setMaximum(value - span);
     }
     calc_input_changed(tools_ui->calc_input_spin->value());
@@ -337,8 +335,8 @@ void KAnIODevice::calc_r_min_changed(double value)
     if (!tools_ui)
         return;
     if (anio_descr) {
-        const double span = double(anio_descr->min_span(resistance_id));
-        if (value + span <= anio_descr->sensor_limit(resistance_id, true, 3))
+        const double span = double(anio_descr->min_span(KSensorRange::linear_resistance_id));
+        if (value + span <= anio_descr->sensor_limit(KSensorRange::linear_resistance_id, true, 3))
             tools_ui->r_max_spin->setMinimum(value + span);
     }
     calc_input_changed(tools_ui->calc_input_spin->value());

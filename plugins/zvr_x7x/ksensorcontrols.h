@@ -2,6 +2,7 @@
 #define KSENSORCONTROLS_H
 
 #include "kaniodevice.h"
+#include "ksensorrange.h"
 #include "ksensorref.h"
 
 #include <QComboBox>
@@ -19,8 +20,6 @@ int fill_sensor_controls(KAnIODevice &page, quint8 channel, Form *form, const KS
                          int type_index, OnKind on_kind)
 {
     using namespace sensor_kind;
-    const int voltage_id = 19;
-    const int resistance_id = 20;
 
     int kind = chr.data.kind;
     form->sensorCharCombo->clear();
@@ -42,10 +41,12 @@ int fill_sensor_controls(KAnIODevice &page, quint8 channel, Form *form, const KS
         form->t_min_spin->setSingleStep(50);
         break;
     case voltage:
-        page.set_range_limits(channel, voltage_id, form->v_min_spin, form->v_max_spin, false);
+        page.set_range_limits(channel, KSensorRange::linear_voltage_id, form->v_min_spin,
+                              form->v_max_spin, false);
         break;
     case resistance:
-        page.set_range_limits(channel, resistance_id, form->r_min_spin, form->r_max_spin, false);
+        page.set_range_limits(channel, KSensorRange::linear_resistance_id, form->r_min_spin,
+                              form->r_max_spin, false);
         break;
     default:
         break;

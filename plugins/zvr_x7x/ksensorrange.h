@@ -8,6 +8,8 @@
 struct KSensorRange
 {
     enum { max_bases = 10 };
+    // The rows of the two linear inputs, whose limits are the input's own.
+    enum { linear_voltage_id = 19, linear_resistance_id = 20 };
 
     quint32 id;
     float t_min;     // lowest settable range limit (°C; mV or Ohm for the linear inputs)

@@ -53,9 +53,6 @@ enum Row {
 
 using namespace sensor_kind;
 
-constexpr int voltage_id = 19;
-constexpr int resistance_id = 20;
-
 int whole(double value)
 {
     return int(std::trunc(value));
@@ -103,8 +100,8 @@ void KZVRx7xDevice::load_channel_defaults(quint8 channel)
         if (KSensorRef *ref = lookupSensor(int(quint16(whole(v)))))
             set_type_index(f->sensorTypeCombo, ref->type_index);
     }
-    set_range_limits(channel, voltage_id, f->v_min_spin, f->v_max_spin, true);
-    set_range_limits(channel, resistance_id, f->r_min_spin, f->r_max_spin, true);
+    set_range_limits(channel, KSensorRange::linear_voltage_id, f->v_min_spin, f->v_max_spin, true);
+    set_range_limits(channel, KSensorRange::linear_resistance_id, f->r_min_spin, f->r_max_spin, true);
 
     double t_max = 0, t_min = 0;
     const bool have_max = shown_default(t_max_row + channel, &t_max);
@@ -173,8 +170,8 @@ void KZVRx7xDevice::load_tools_defaults()
         if (KSensorRef *ref = lookupSensor(int(quint16(whole(v)))))
             set_type_index(t->sensorTypeCombo, ref->type_index);
     }
-    set_range_limits(0, voltage_id, t->v_min_spin, t->v_max_spin, true);
-    set_range_limits(0, resistance_id, t->r_min_spin, t->r_max_spin, true);
+    set_range_limits(0, KSensorRange::linear_voltage_id, t->v_min_spin, t->v_max_spin, true);
+    set_range_limits(0, KSensorRange::linear_resistance_id, t->r_min_spin, t->r_max_spin, true);
     t->calc_comp_temp_spin->setValue(0);
     if (shown_default(ref_points_row, &v))
         t->ref_point_spin->setValue(whole(v));
@@ -245,11 +242,11 @@ void KZVRx7xDevice::apply_sensor_limits(Ui::KZVRx7x *form, const KSensorChar &ch
 void KZVRx7xDevice::range_of_sensor(const Ui::KZVRx7x *form, int sensor_id, float *min, float *max)
 {
     switch (sensor_id) {
-    case voltage_id:
+    case KSensorRange::linear_voltage_id:
         *min = float(form->v_min_spin->value());
         *max = float(form->v_max_spin->value());
         break;
-    case resistance_id:
+    case KSensorRange::linear_resistance_id:
         *min = float(form->r_min_spin->value());
         *max = float(form->r_max_spin->value());
         break;
@@ -271,10 +268,10 @@ bool KZVRx7xDevice::active_range(quint8 channel, float *min, float *max) const
     const Ui::KZVRx7x *form = channel_forms[channel];
     switch (channel_chars[channel].data.kind) {
     case voltage:
-        range_of_sensor(form, voltage_id, min, max);
+        range_of_sensor(form, KSensorRange::linear_voltage_id, min, max);
         return true;
     case resistance:
-        range_of_sensor(form, resistance_id, min, max);
+        range_of_sensor(form, KSensorRange::linear_resistance_id, min, max);
         return true;
     case thermoresistance:
     case thermocouple:
@@ -441,7 +438,7 @@ void KZVRx7xDevice::vLimitChanged(double)
     if (channel < 0)
         return;
     Ui::KZVRx7x *f = channel_forms[channel];
-    range_limit_changed(channel, voltage_id, f->v_min_spin, f->v_max_spin);
+    range_limit_changed(channel, KSensorRange::linear_voltage_id, f->v_min_spin, f->v_max_spin);
 }
 
 void KZVRx7xDevice::rLimitChanged(double)
@@ -450,7 +447,7 @@ void KZVRx7xDevice::rLimitChanged(double)
     if (channel < 0)
         return;
     Ui::KZVRx7x *f = channel_forms[channel];
-    range_limit_changed(channel, resistance_id, f->r_min_spin, f->r_max_spin);
+    range_limit_changed(channel, KSensorRange::linear_resistance_id, f->r_min_spin, f->r_max_spin);
 }
 
 void KZVRx7xDevice::conn_type_changed(int)
@@ -659,11 +656,11 @@ void KZVRx7xDevice::prefill_tools(int channel)
             take_range(t->t_max_spin, f->t_max_spin);
             take_range(t->t_min_spin, f->t_min_spin);
         }
-        if (range_span_ok(f, voltage_id)) {
+        if (range_span_ok(f, KSensorRange::linear_voltage_id)) {
             take_range(t->v_max_spin, f->v_max_spin);
             take_range(t->v_min_spin, f->v_min_spin);
         }
-        if (range_span_ok(f, resistance_id)) {
+        if (range_span_ok(f, KSensorRange::linear_resistance_id)) {
             take_range(t->r_max_spin, f->r_max_spin);
             take_range(t->r_min_spin, f->r_min_spin);
         }
