@@ -2,14 +2,10 @@
 #include "core.h"
 #include "kinstancegate.h"
 #include "messagehandler.h"
-#include "startrect.h"
+#include "programstart.h"
 
 #include <QApplication>
-#include <QDebug>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -19,26 +15,7 @@ int main(int argc, char *argv[])
         qInstallMessageHandler(message_handler);
 
     QApplication *app = new QApplication(argc, argv);
-    register_resources();
-    const QString folder = QCoreApplication::applicationDirPath();
-    QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
-
-    QTranslator *core_translator = new QTranslator();
-    if (!core_translator->load(folder + QStringLiteral("/translations/ru/core_ru")))
-        qDebug() << "failed to load translation for core";
-    QTranslator *qt_translator = new QTranslator();
-    if (!qt_translator->load(folder + QStringLiteral("/translations/ru/qt_ru")))
-        qDebug() << "failed to load translation for qt";
-    QCoreApplication::installTranslator(core_translator);
-    QCoreApplication::installTranslator(qt_translator);
-
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect start = start_rect(screen ? screen->availableGeometry() : QRect(0, 0, 1200, 700));
-
-    core *window = new core(start, nullptr);
-    set_header_style_sheet(window);
-    window->setGeometry(start);
-    window->show();
+    core *window = start_program();
 
     int result = 0;
     if (acquire_instance(QStringLiteral("ZVR_Config"), window)) {
@@ -48,8 +25,6 @@ int main(int argc, char *argv[])
     }
 
     delete window;
-    delete core_translator;
-    delete qt_translator;
     delete app;
     return result;
 }

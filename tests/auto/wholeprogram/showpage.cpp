@@ -7,19 +7,17 @@
 //   show_page [model name] [tab index]
 // Without a model name it shows the catalogue; an unknown name lists the
 // models on standard error and ends with 1.
-#include "appglobals.h"
 #include "core.h"
 #include "kabstractdevicetile.h"
 #include "kdevice.h"
-#include "startrect.h"
+#include "programstart.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -44,22 +42,8 @@ int main(int argc, char *argv[])
     const QString model = args.value(0);
     const int tab = args.value(1, QStringLiteral("-1")).toInt();
 
-    register_resources();
-    const QString folder = QCoreApplication::applicationDirPath();
-    QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
-    QTranslator core_translator;
-    core_translator.load(folder + QStringLiteral("/translations/ru/core_ru"));
-    QTranslator qt_translator;
-    qt_translator.load(folder + QStringLiteral("/translations/ru/qt_ru"));
-    QCoreApplication::installTranslator(&core_translator);
-    QCoreApplication::installTranslator(&qt_translator);
-
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect start = start_rect(screen ? screen->availableGeometry() : QRect(0, 0, 1200, 700));
-    core window(start, nullptr);
-    set_header_style_sheet(&window);
-    window.setGeometry(start);
-    window.show();
+    const std::unique_ptr<core> owner(start_program());
+    core &window = *owner;
 
     int result = 0;
     QTimer::singleShot(500, &window, [&window, &model, tab, &result] {

@@ -10,11 +10,10 @@
 //   - the peak resident memory of the whole program, catalogue shown;
 // and the same start and memory figures for a bare Qt Widgets program that
 // shows an empty main window, the floor.
-#include "appglobals.h"
 #include "core.h"
 #include "kdeviceinterface.h"
 #include "kdevice.h"
-#include "startrect.h"
+#include "programstart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,10 +22,8 @@
 #include <QMainWindow>
 #include <QPluginLoader>
 #include <QProcess>
-#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
-#include <QTranslator>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -69,22 +66,7 @@ void print_result(const QString &key, double value)
 int child_program(int argc, char *argv[], int delay_ms)
 {
     QApplication app(argc, argv);
-    register_resources();
-    const QString folder = QCoreApplication::applicationDirPath();
-    QCoreApplication::addLibraryPath(folder + QStringLiteral("/plugins"));
-    QTranslator core_translator;
-    core_translator.load(folder + QStringLiteral("/translations/ru/core_ru"));
-    QTranslator qt_translator;
-    qt_translator.load(folder + QStringLiteral("/translations/ru/qt_ru"));
-    QCoreApplication::installTranslator(&core_translator);
-    QCoreApplication::installTranslator(&qt_translator);
-
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect start = start_rect(screen ? screen->availableGeometry() : QRect(0, 0, 1200, 700));
-    auto window = new core(start, nullptr);
-    set_header_style_sheet(window);
-    window->setGeometry(start);
-    window->show();
+    core *window = start_program();
     QTimer::singleShot(delay_ms, window, [window] {
         window->finalInit();
         // Shown once the event loop has painted what finalInit built.
