@@ -65,6 +65,20 @@ float default_of(int row)
     return float(zvr625_params[row].shown_from_stored(double(zvr625_params[row].default_value)));
 }
 
+// The position of the combo's text in commutation_names; -1 when the combo
+// has no choice.
+int current_commutation(QComboBox *combo)
+{
+    return commutation_names.indexOf(combo->currentText());
+}
+
+// A commutation combo without a choice connects its direction of the link
+// to nothing, as "Off" does.
+quint8 connected_to(int commutation)
+{
+    return commutation < 0 ? quint8(COMM_OFF) : quint8(commutation);
+}
+
 // The combo's index of the text at position in list; -1 when absent.
 int index_of_list_text(QComboBox *combo, const QStringList &list, int position)
 {
@@ -444,14 +458,18 @@ void KZVR625::doResetDefaults()
     QComboBox *rx = ui->optical_rx_comm_combo;
     tx->setCurrentIndex(0);
     rx->setCurrentIndex(0);
+    // The coding of a direction the model lacks is hidden; it gets the first
+    // coding, as on a fresh page, whatever a device or a file put there.
     switch (optics) {
     case 0:
         rx->setCurrentText(commutation_names.at(COMM_TWO_PORTS));
         ui->optical_rx_coding_combo->setCurrentText(line_coding_names.at(3));
+        ui->optical_tx_coding_combo->setCurrentText(line_coding_names.at(0));
         break;
     case 1:
         tx->setCurrentText(commutation_names.at(COMM_TWO_PORTS));
         ui->optical_tx_coding_combo->setCurrentText(line_coding_names.at(3));
+        ui->optical_rx_coding_combo->setCurrentText(line_coding_names.at(0));
         break;
     case 2:
         // The defaults of the first four rows as list positions.
@@ -480,7 +498,10 @@ void KZVR625::doResetDefaults()
     ui->stop_bits_combo->setCurrentIndex(int(default_of(ROW_STOP_BITS)));
     ui->parity_combo->setCurrentIndex(int(default_of(ROW_PARITY)));
     ui->uart_role_combo->setCurrentIndex(int(default_of(ROW_ROLE)));
-    // The SPI bit count keeps what the user chose.
+    // The SPI bit count keeps what the user chose; a device or a file that
+    // left it without a choice gives way to the default a fresh page has.
+    if (ui->spi_bit_count_combo->currentIndex() < 0)
+        ui->spi_bit_count_combo->setCurrentIndex(int(default_of(ROW_SPI_BIT_COUNT)));
 }
 
 void KZVR625::set_directions(int transmit, int receive)
@@ -491,63 +512,43 @@ void KZVR625::set_directions(int transmit, int receive)
 
 void KZVR625::optical_tx_comm_changed(const QString &text)
 {
+    // A combo without a choice (a blank or foreign device, a row the model
+    // hides) must not stop the reaction: the other list, the directions and
+    // the picture would then keep following an older commutation, and a
+    // write would send directions the commutations do not give.
     const int t = commutation_names.indexOf(text);
-    const int r = commutation_names.indexOf(ui->optical_rx_comm_combo->currentText());
+    const int r = current_commutation(ui->optical_rx_comm_combo);
     const int c = line_coding_names.indexOf(ui->optical_tx_coding_combo->currentText());
-    if (t < 0 || r < 0) {
-        qDebug() << "[KZVR625::optical_tx_comm_changed]" << "optical commutation invalid";
-        return;
-    }
-    if (c < 0) {
-        qDebug() << "[KZVR625::optical_tx_comm_changed]" << "line coding invalid";
-        return;
-    }
-    refill_commutation(ui->optical_rx_comm_combo, &KZVR625::optical_rx_comm_changed, quint8(t),
-                       quint8(r), PORT_INPUT_ONLY);
-    const int r2 = commutation_names.indexOf(ui->optical_rx_comm_combo->currentText());
-    if (r2 < 0) {
-        qDebug() << "[KZVR625::optical_tx_comm_changed]" << "commutation lost in the refill";
-        return;
-    }
-    set_directions(t, r2);
-    update_mode_picture(quint8(t), quint8(r2));
+    refill_commutation(ui->optical_rx_comm_combo, &KZVR625::optical_rx_comm_changed,
+                       connected_to(t), r, PORT_INPUT_ONLY);
+    const quint8 r2 = connected_to(current_commutation(ui->optical_rx_comm_combo));
+    set_directions(connected_to(t), r2);
+    update_mode_picture(connected_to(t), r2);
     refill_line_coding(ui->optical_tx_coding_combo, &KZVR625::optical_tx_coding_changed,
-                       quint8(t), quint8(c));
+                       connected_to(t), c);
     ui->optical_tx_comm_combo->setStyleSheet(QString());
     param_changed(-1);
 }
 
 void KZVR625::optical_rx_comm_changed(const QString &text)
 {
-    const int t = commutation_names.indexOf(ui->optical_tx_comm_combo->currentText());
+    const int t = current_commutation(ui->optical_tx_comm_combo);
     const int r = commutation_names.indexOf(text);
     const int c = line_coding_names.indexOf(ui->optical_rx_coding_combo->currentText());
-    if (t < 0 || r < 0) {
-        qDebug() << "[KZVR625::optical_rx_comm_changed]" << "optical commutation invalid";
-        return;
-    }
-    if (c < 0) {
-        qDebug() << "[KZVR625::optical_rx_comm_changed]" << "line coding invalid";
-        return;
-    }
-    refill_commutation(ui->optical_tx_comm_combo, &KZVR625::optical_tx_comm_changed, quint8(r),
-                       quint8(t), PORT_OUTPUT_ONLY);
-    const int t2 = commutation_names.indexOf(ui->optical_tx_comm_combo->currentText());
-    if (t2 < 0) {
-        qDebug() << "[KZVR625::optical_rx_comm_changed]" << "commutation lost in the refill";
-        return;
-    }
-    set_directions(t2, r);
-    update_mode_picture(quint8(t2), quint8(r));
+    refill_commutation(ui->optical_tx_comm_combo, &KZVR625::optical_tx_comm_changed,
+                       connected_to(r), t, PORT_OUTPUT_ONLY);
+    const quint8 t2 = connected_to(current_commutation(ui->optical_tx_comm_combo));
+    set_directions(t2, connected_to(r));
+    update_mode_picture(t2, connected_to(r));
     refill_line_coding(ui->optical_rx_coding_combo, &KZVR625::optical_rx_coding_changed,
-                       quint8(r), quint8(c));
-    update_safe_rows(quint8(r));
+                       connected_to(r), c);
+    update_safe_rows(connected_to(r));
     ui->optical_rx_comm_combo->setStyleSheet(QString());
     param_changed(-1);
 }
 
 void KZVR625::refill_commutation(QComboBox *combo, CommReaction reaction, quint8 other,
-                                 quint8 previous, int barred_type)
+                                 int previous, int barred_type)
 {
     // The receiver drives its ports (outputs), the transmitter is fed by
     // them (inputs): a port of the barred type is never offered.
@@ -579,13 +580,19 @@ QT_WARNING_DISABLE_DEPRECATED
     default:
         break;
     }
-    combo->setCurrentText(commutation_names.value(previous));
+    // A stored choice that was not offered stays without a choice, marked,
+    // and goes back as 0xFF; a choice that is no longer offered gives way
+    // to "Off".
+    if (previous < 0)
+        combo->setCurrentIndex(-1);
+    else
+        combo->setCurrentText(commutation_names.value(previous));
     connect(combo, by_text, this, reaction);
 QT_WARNING_POP
 }
 
 void KZVR625::refill_line_coding(QComboBox *combo, CodingReaction reaction, quint8 commutation,
-                                 quint8 previous_coding)
+                                 int previous_coding)
 {
     const auto by_index = QOverload<int>::of(&QComboBox::currentIndexChanged);
     disconnect(combo, by_index, this, reaction);
@@ -612,9 +619,13 @@ void KZVR625::refill_line_coding(QComboBox *combo, CodingReaction reaction, quin
     // first one, and that change runs the reaction.
     connect(combo, by_index, this, reaction);
     select_line_coding(combo, previous_coding);
+    // A coding that had no choice has the first one now, picked while the
+    // reaction that clears the mark was away.
+    if (previous_coding < 0)
+        combo->setStyleSheet(QString());
 }
 
-void KZVR625::select_line_coding(QComboBox *combo, quint8 coding)
+void KZVR625::select_line_coding(QComboBox *combo, int coding)
 {
     combo->setCurrentText(line_coding_names.value(coding));
     if (combo->currentIndex() < 0)

@@ -112,12 +112,14 @@ private:
     using CommReaction = void (KZVR625::*)(const QString &);
 
     // Refills one commutation combo with what the other direction's choice
-    // `other` leaves, then selects `previous` again when it is still offered.
+    // `other` leaves, then selects `previous` again when it is still offered
+    // (-1: the combo had no choice and keeps none).
     void refill_commutation(QComboBox *combo, CommReaction reaction, quint8 other,
-                            quint8 previous, int barred_type);
+                            int previous, int barred_type);
+    // previous_coding -1: the combo had no choice; it gets the first coding.
     void refill_line_coding(QComboBox *combo, CodingReaction reaction, quint8 commutation,
-                            quint8 previous_coding);
-    void select_line_coding(QComboBox *combo, quint8 coding);
+                            int previous_coding);
+    void select_line_coding(QComboBox *combo, int coding);
     void update_safe_rows(quint8 receive);
     void setup_safe_bits();
     void refresh_tree();
