@@ -397,11 +397,15 @@ bool KZVR625::value_from_widget(QWidget *editor, int param_index, float *value)
     case ROW_BAUD:
     case ROW_BIT_COUNT:
     case ROW_PARITY:
-        *value += 1;
-        break;
     case ROW_STOP_BITS:
-        // The device counts one stop bit as 7 and two as 8.
-        *value += 7;
+        // A combo without a choice (a stored code outside its list) stays
+        // out of range, so it goes back as 0xFF, not as the code of index -1.
+        if (combo && combo->currentIndex() < 0)
+            *value = -1;
+        else if (param_index == ROW_STOP_BITS)
+            *value += 7; // the device counts one stop bit as 7 and two as 8
+        else
+            *value += 1;
         break;
     default:
         break;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -172,6 +173,8 @@ private slots:
     void walk_ends_on_final_commutations();
     void damaged_file_keeps_directions_data();
     void damaged_file_keeps_directions();
+    void serial_rows_out_of_range_data();
+    void serial_rows_out_of_range();
 
 private:
     Page make(const QString &code);
@@ -507,6 +510,76 @@ void tst_zvr625writeback::damaged_file_keeps_directions()
             previous = saved;
             current = saved;
         }
+    }
+}
+
+void tst_zvr625writeback::serial_rows_out_of_range_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("editor");
+    // The code written back; 0xFF for a value the list does not hold.
+    QTest::addColumn<int>("back");
+
+    const struct {
+        int address;
+        const char *editor;
+        int first;
+        int last;
+    } rows[] = {
+        {34, "baud_rate_combo", 1, 10},
+        {35, "uart_bit_count_combo", 1, 3},
+        {36, "stop_bits_combo", 7, 8},
+        {37, "parity_combo", 1, 3},
+    };
+    for (const auto &row : rows) {
+        const std::set<int> cases{0xFF, 0, row.first - 1, row.first, row.last, row.last + 1};
+        for (const char *source : {"device", "file"}) {
+            for (int stored : cases) {
+                const bool in_list = stored >= row.first && stored <= row.last;
+                QTest::addRow("%s %d from %s", row.editor, stored, source)
+                    << QString::fromLatin1(source) << row.address << stored
+                    << QString::fromLatin1(row.editor) << (in_list ? stored : 0xFF);
+            }
+        }
+    }
+}
+
+// A stored serial setting outside its list is marked and goes back as 0xFF,
+// whatever the +1 or +7 of its code would make of "no choice".
+void tst_zvr625writeback::serial_rows_out_of_range()
+{
+    QFETCH(QString, source);
+    QFETCH(int, address);
+    QFETCH(int, stored);
+    QFETCH(QString, editor);
+    QFETCH(int, back);
+
+    QByteArray window = valid_window;
+    window[address - window_base] = char(stored);
+    for (const QString &code : {QStringLiteral("003"), QStringLiteral("222")}) {
+        Page page = make(code);
+        QVERIFY(page);
+        QVERIFY(take(page, source, code, window));
+        QComboBox *box = combo(page, qPrintable(editor));
+        QCOMPARE(marked(box), back == 0xFF);
+        QCOMPARE(box->currentIndex() < 0, back == 0xFF);
+        const QByteArray out = written(page);
+        QCOMPARE(int(quint8(out.at(address - window_base))), back);
+        // The other serial rows keep their codes.
+        for (int other = 33; other <= 38; ++other) {
+            if (other != address)
+                QCOMPARE(quint8(out.at(other - window_base)), quint8(window.at(other - window_base)));
+        }
+        // Saved, the row keeps no choice: loaded again, it is still marked and
+        // still written back the same.
+        QByteArray saved;
+        QVERIFY(page->save_config(saved));
+        Page again = make(code);
+        QVERIFY(again->load_config(saved));
+        QCOMPARE(marked(combo(again, qPrintable(editor))), back == 0xFF);
+        QCOMPARE(hex(written(again).mid(33 - window_base)), hex(out.mid(33 - window_base)));
     }
 }
 
