@@ -153,6 +153,9 @@ private:
     static bool shown_default(int row, double *value);
     void set_type_index(QComboBox *combo, int type_index);
     void prefill_tools(int channel);
+    // Each channel's threshold limits from its own input's range (read and
+    // load walks).
+    void thresholds_follow_inputs();
     QStackedLayout *page_stack();
 };
 

@@ -27,9 +27,10 @@ bool KZVRx7xDevice::read_cfg_from_device(KProto *proto)
     for (quint8 channel = 0; channel < channel_forms.size(); ++channel)
         apply_sensor(channel, sensor_from_image(channel, *image, "[KZVRx7xDevice::read_cfg_from_device]"));
     // Setting an editor runs its rules, which may move values set earlier in
-    // the walk (threshold limits follow the range spins); the second walk
-    // puts back what the device stores, and changes nothing already right.
+    // the walk; the second walk puts back what the device stores, and changes
+    // nothing already right.
     walk(etw, image);
+    thresholds_follow_inputs();
     walk(etw, image);
     for (quint8 channel = 0; channel < channel_forms.size(); ++channel)
         load_channel_extras(channel, *image, false);
@@ -61,7 +62,20 @@ void KZVRx7xDevice::config_to_widgets()
 {
     // As for a device read: the second walk puts back what rules moved.
     walk(ctw, ctw.data);
+    thresholds_follow_inputs();
     KAnIODevice::config_to_widgets();
+}
+
+// The walk visits the thresholds before the voltage and resistance limits,
+// and a change of those limits hands the thresholds their range whatever the
+// channel's input is: a thermoresistance's 120 °C would come back as the
+// 100 of a stored voltage range. Between the walks every channel's
+// thresholds take the range of its own input again, so the second walk can
+// put back every stored value that range offers.
+void KZVRx7xDevice::thresholds_follow_inputs()
+{
+    for (int channel = 0; channel < channel_forms.size() && channel < 2; ++channel)
+        set_threshold_ranges(channel_forms[channel], int(channel_chars[channel].data.id));
 }
 
 void KZVRx7xDevice::load_channel_extras(quint8, const QByteArray &, bool)
