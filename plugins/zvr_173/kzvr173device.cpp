@@ -87,6 +87,13 @@ void KZVR173Device::apply_version(const KVersion &version)
     }
     output_action_allowed = g.output_action_allowed;
     set_other_channel_cj(output_action_allowed);
+    // Firmware without the output action: a row the rules showed for an
+    // earlier device goes too. The rules no longer touch it from now on, so
+    // it would stay on screen, disabled, for a setting the device lacks.
+    if (!output_action_allowed) {
+        for (int channel = 0; channel < channel_forms.size(); ++channel)
+            set_output_action_row(quint8(channel), false);
+    }
     if (tree_root)
         tree_root->set_visible(true);
 }
@@ -107,7 +114,13 @@ void KZVR173Device::show_splitting_row(quint8 channel, bool shown)
 
 void KZVR173Device::show_output_action_row(quint8 channel, bool shown)
 {
-    if (!tree_root || channel >= channel_forms.size() || !output_action_allowed)
+    if (output_action_allowed)
+        set_output_action_row(channel, shown);
+}
+
+void KZVR173Device::set_output_action_row(quint8 channel, bool shown)
+{
+    if (!tree_root || channel >= channel_forms.size())
         return;
     KWidgetTreeItem *item = tree_root->find_by_editor(channel_forms[channel]->output_action_combo);
     if (!item)

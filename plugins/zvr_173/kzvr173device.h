@@ -33,6 +33,10 @@ public:
     void show_output_action_row(quint8 channel, bool shown);
 
     bool output_action_allowed; // firmware newer than 1.4.5, or no device yet
+
+private:
+    // The channel's output action row in the additional view, whatever the firmware.
+    void set_output_action_row(quint8 channel, bool shown);
 };
 
 #endif // KZVR173DEVICE_H
