@@ -19,6 +19,7 @@
 
 class QFile;
 class QLayout;
+class QTabBar;
 class QTimer;
 class KDevice;
 class KProto;
@@ -76,7 +77,8 @@ public:
 
     // --- busy indication ---
     // start_progress begins a device or file operation: bar shown, wait cursor,
-    // action buttons, tiles and port chooser disabled, window close refused,
+    // action buttons, tiles, port chooser, the open page and its tab bar
+    // disabled (so no edit reaches the page meanwhile), window close refused,
     // bus polling paused. end_progress ends it: bar at its maximum (hidden
     // 2000 ms later, cursor restored then), controls enabled again, and the
     // attaches and detaches that arrived meanwhile are applied in order from
@@ -219,6 +221,9 @@ private:
     int bus_slave_address(KProto *proto) const;
     bool is_bus_manager(QObject *object) const;
     void set_controls_enabled(bool enabled);
+    // Disables the current page's tab bar while an operation runs (true) and
+    // enables it again afterwards (false).
+    void hold_tab_bar(bool hold);
     void drop_tile(QWidget *tile, QLayout *list);
 
     // Applies the held events from the event loop, never inside the stack
@@ -230,6 +235,7 @@ private:
     bool cursor_set = false;
     bool port_list_held = false;
     bool held_scheduled = false;
+    QPointer<QTabBar> held_tab_bar;
     // Detaches seen per address, for ActionTarget.
     QHash<int, quint64> detach_count;
     QList<std::function<void()>> held;

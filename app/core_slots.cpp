@@ -12,6 +12,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QTabBar>
 #include <QTimer>
 
 void core::start_progress()
@@ -95,7 +96,28 @@ void core::apply_held()
 void core::set_controls_enabled(bool enabled)
 {
     ui->button_shed->setEnabled(enabled);
-    ui->showcase->setEnabled(enabled);
+    // The catalogue and the open page. A page keeps the window alive while
+    // it works (it builds a device's tables between the processed events),
+    // and an edit landing then would split what it sends between two states
+    // of the page. A disabled container leaves the page's own choices alone:
+    // whatever the page disabled stays so when the container comes back.
+    ui->workspace->setEnabled(enabled);
+    hold_tab_bar(!enabled);
+}
+
+void core::hold_tab_bar(bool hold)
+{
+    // The page's tab bar sits in the header, outside the workspace. Only a
+    // bar that was enabled is held, and only the held one is given back.
+    QTabBar *bar = hold && current_device ? current_device->tab_bar.data() : nullptr;
+    if (held_tab_bar && held_tab_bar != bar) {
+        held_tab_bar->setEnabled(true);
+        held_tab_bar = nullptr;
+    }
+    if (bar && !held_tab_bar && bar->isEnabled()) {
+        bar->setEnabled(false);
+        held_tab_bar = bar;
+    }
 }
 
 void core::pbar_changed(int value)
@@ -153,6 +175,10 @@ void core::set_state(KCoreStateInterface *next)
     if (next)
         state = next;
     state->updateVisualElements();
+    // A page opened during an operation (a file chosen in the catalogue)
+    // waits for its end like the page that was open.
+    if (busy)
+        hold_tab_bar(true);
 }
 
 void core::proto_attached(KProto *proto)

@@ -24,9 +24,11 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPasswordDigestor>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,6 +123,8 @@ private slots:
     void open_from_catalogue();
     void compare_with_file();
     void nothing_interleaves_an_operation();
+    void page_takes_no_input_during_an_operation_data();
+    void page_takes_no_input_during_an_operation();
     void service_actions_need_service_mode();
     void dump_round_trip();
     void dump_write_keeps_tail();
@@ -771,6 +775,137 @@ void tst_coreactions::nothing_interleaves_an_operation()
     QTRY_COMPARE(window->state, (KCoreStateInterface *)window->confn_state);
     QVERIFY(!window->current_proto);
     QVERIFY(!window->isHidden());
+}
+
+void tst_coreactions::page_takes_no_input_during_an_operation_data()
+{
+    QTest::addColumn<QString>("action");
+    for (const char *action : {"read", "write", "compare with the device", "tile with ReadFromConnected", "upgrade",
+                               "serial number", "read dump", "write dump", "open file",
+                               "open file from the catalogue"})
+        QTest::newRow(action) << action;
+}
+
+// Whichever way a device or file operation starts, the page and its tab bar
+// take no input until it ends: a key sent to an editor meanwhile changes
+// nothing.
+// Afterwards every widget of the page is as enabled as before, including
+// those the page itself keeps disabled.
+void tst_coreactions::page_takes_no_input_during_an_operation()
+{
+    QFETCH(QString, action);
+
+    service_mode = true;
+    window->settings.setValue(QStringLiteral("ServicePasswordHash"), hash_line(QStringLiteral("Service 42")));
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    KDevice *page = window->current_device;
+    // The device holds what the page shows, so a read changes nothing.
+    QVERIFY(page->write_eeprom(&device));
+    const QString dump_path = dir.filePath(QStringLiteral("input.bin"));
+    QVERIFY(write_file(dump_path, device.memory.left(30)));
+    QByteArray firmware;
+    firmware.append(char(0x10)).append(char(act100_type)).append(QByteArray(400, '\x33'));
+    const QString firmware_path = dir.filePath(QStringLiteral("input.fw"));
+    QVERIFY(write_file(firmware_path, firmware));
+    QByteArray config;
+    QVERIFY(page->save_config(config));
+    const QString config_path = dir.filePath(QStringLiteral("input.cfg"));
+    QVERIFY(write_file(config_path, config));
+    boxes->set_dialog_handler([](QDialog *dialog) {
+        auto number = qobject_cast<TNumberDialog *>(dialog);
+        if (!number) {
+            dialog->reject();
+            return;
+        }
+        number->serial_edit->setText(QStringLiteral("00123456"));
+        number->password_edit->setText(QStringLiteral("Service 42"));
+        number->findChild<QPushButton *>(QStringLiteral("ok_btn"))->click();
+    });
+
+    auto enabled_states = [page]() {
+        QList<QPair<QString, bool>> states;
+        for (QWidget *w : page->page->findChildren<QWidget *>())
+            states << qMakePair(w->objectName(), w->isEnabled());
+        states << qMakePair(QStringLiteral("tab bar"), page->tab_bar->isEnabled());
+        return states;
+    };
+    const QList<QPair<QString, bool>> before = enabled_states();
+    // The page's own choice: the compare field of a check box row never edits.
+    QWidget *kept_disabled = page->page->findChild<QWidget *>(QStringLiteral("row1_cmp"));
+    QVERIFY(kept_disabled && !kept_disabled->isEnabled());
+
+    auto spin = qobject_cast<QSpinBox *>(editor(6));
+    QVERIFY(spin && spin->isEnabled());
+    const int value = spin->value();
+    struct Seen
+    {
+        int times = 0;
+        bool editor_enabled = true;
+        bool tabs_enabled = true;
+        int value = 0;
+    } seen;
+    // The operation moves the progress bar while the window counts it busy.
+    QMetaObject::Connection hook = connect(window->ui->pbar, &QProgressBar::valueChanged, this, [&]() {
+        if (!window->is_busy() || seen.times++)
+            return;
+        seen.editor_enabled = spin->isEnabled();
+        seen.tabs_enabled = page->tab_bar->isEnabled();
+        QTest::keyClick(spin, Qt::Key_Up);
+        seen.value = spin->value();
+    });
+
+    if (action == QLatin1String("read")) {
+        QTest::mouseClick(window->ui->read_eeprom_btn, Qt::LeftButton);
+    } else if (action == QLatin1String("write")) {
+        QTest::mouseClick(window->ui->write_eeprom_btn, Qt::LeftButton);
+    } else if (action == QLatin1String("compare with the device")) {
+        QTest::mouseClick(window->ui->compare_btn, Qt::LeftButton);
+        QTest::mouseClick(window->ui->compare_to_device_btn, Qt::LeftButton);
+    } else if (action == QLatin1String("tile with ReadFromConnected")) {
+        window->is_modified = false;
+        QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+        QCOMPARE(window->state, (KCoreStateInterface *)window->showcase_state);
+        window->read_from_connected = true;
+        QCOMPARE(window->info_tiles.size(), 1);
+        QTest::mouseClick(window->info_tiles.first(), Qt::LeftButton);
+        QCOMPARE(window->current_device, page);
+    } else if (action == QLatin1String("upgrade")) {
+        answer_file(firmware_path);
+        QTest::mouseClick(window->ui->upgrade_btn, Qt::LeftButton);
+        QVERIFY(!device.firmware_packets.isEmpty());
+    } else if (action == QLatin1String("serial number")) {
+        QTest::mouseClick(window->ui->set_number_btn, Qt::LeftButton);
+        QCOMPARE(device.mfg_number, quint32(123456));
+    } else if (action == QLatin1String("open file")) {
+        answer_file(config_path);
+        QTest::mouseClick(window->ui->read_config_btn, Qt::LeftButton);
+    } else if (action == QLatin1String("open file from the catalogue")) {
+        window->is_modified = false;
+        QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+        QCOMPARE(window->state, (KCoreStateInterface *)window->showcase_state);
+        answer_file(config_path);
+        QTest::mouseClick(window->ui->read_config_btn, Qt::LeftButton);
+        QCOMPARE(window->current_device, page);
+    } else if (action == QLatin1String("read dump")) {
+        answer_file(dump_path);
+        QTest::mouseClick(window->ui->read_bin_file_btn, Qt::LeftButton);
+    } else {
+        answer_file(dir.filePath(QStringLiteral("written.bin")));
+        QTest::mouseClick(window->ui->write_bin_file_btn, Qt::LeftButton);
+    }
+    disconnect(hook);
+
+    QVERIFY(seen.times > 0);
+    QVERIFY(!seen.editor_enabled);
+    QVERIFY(!seen.tabs_enabled);
+    QCOMPARE(seen.value, value);
+    QVERIFY(!window->is_busy());
+    QCOMPARE(boxes->count(), 0);
+    QCOMPARE(spin->value(), value);
+    QCOMPARE(enabled_states(), before);
+    QVERIFY(!kept_disabled->isEnabled());
+    QVERIFY(spin->isEnabled());
 }
 
 void tst_coreactions::service_actions_need_service_mode()

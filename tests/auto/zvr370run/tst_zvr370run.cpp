@@ -2,7 +2,8 @@
 // USB device of type 0x50 named "ЗВР-370-220" in Windows-1251, holding an
 // image a ZVR-370 page wrote, is found through the transport, identified,
 // read into the page, changed, written and compared; the simulator holds
-// what reached the device.
+// what reached the device. An edit made while a write runs does not reach
+// the page.
 #include "core.h"
 #include "crc16.h"
 #include "ui_core.h"
@@ -15,8 +16,11 @@
 #include "simpelmorydevice.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTabBar>
@@ -52,6 +56,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void whole_run();
+    void edit_during_write();
 
 private:
     // A channel tab's editor: the page stacks Tools, channel 1, channel 2
@@ -173,6 +178,87 @@ void tst_zvr370run::whole_run()
 
     QCOMPARE(boxes.count(), 0);
     hid->unplug("/dev/hidraw-sim370");
+}
+
+// The page builds the device's linearisation tables channel by channel and
+// keeps the window alive meanwhile. A change of channel 2's range typed or
+// queued during that time must not reach the page: the device would hold one
+// range with a table built for another, and the window would count the page
+// as saved.
+void tst_zvr370run::edit_during_write()
+{
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    QTRY_VERIFY_WITH_TIMEOUT(window->devices.size() >= 10, 15000);
+    if (window->current_device)
+        window->back_btn_click();
+    KDevice *page = nullptr;
+    for (KDevice *d : qAsConst(window->devices))
+        if (d->model_name() == model())
+            page = d;
+    QVERIFY(page);
+
+    device.memory[104] = char(0x50);
+    QTextCodec *codec = QTextCodec::codecForName("Windows-1251");
+    const QByteArray name = codec->fromUnicode(model());
+    device.set_text(175, name + QByteArray(32 - name.size(), '\0'));
+    hid->plug("/dev/hidraw-sim370-edit", &device);
+    QTRY_COMPARE_WITH_TIMEOUT(window->info_tiles.size(), 1, 15000);
+    QTest::mouseClick(window->info_tiles.first(), Qt::LeftButton);
+    QCOMPARE(window->current_device, page);
+    QVERIFY(window->current_proto);
+
+    // Channel 2: a thermocouple up to 700 °C, its tab on screen. The Tools
+    // page's calculator works from the input value: its own rules keep the
+    // temperature and output spins disabled.
+    QVERIFY(page->reset_defaults(false));
+    editor<QComboBox>(page, 1, "sensorTypeCombo")->setCurrentIndex(1);
+    QComboBox *kind = editor<QComboBox>(page, 1, "sensorCharCombo");
+    kind->setCurrentIndex(kind->findText(QStringLiteral("K")));
+    QDoubleSpinBox *t_max = editor<QDoubleSpinBox>(page, 1, "t_max_spin");
+    t_max->setValue(700);
+    auto *stack = qobject_cast<QStackedLayout *>(page->page->layout());
+    QWidget *tools = stack->widget(0);
+    tools->findChild<QRadioButton *>(QStringLiteral("calc_input_radio"))->click();
+    QWidget *calc_temp = tools->findChild<QWidget *>(QStringLiteral("calc_temp_spin"));
+    QWidget *calc_input = tools->findChild<QWidget *>(QStringLiteral("calc_input_spin"));
+    QVERIFY(!calc_temp->isEnabled() && calc_input->isEnabled());
+    page->tab_bar->setCurrentIndex(2);
+    QVERIFY(t_max->isVisible());
+
+    MemoryProto expected;
+    QVERIFY(page->write_eeprom(&expected));
+    const QByteArray at_start = expected.memory.mid(image_base, image_length);
+    QCOMPARE(boxes.count(), 0);
+
+    // At the first step of the write's progress (the tables are being
+    // built): one key queued for the page, one sent to it at once.
+    bool enabled_meanwhile = true;
+    int steps = 0;
+    QMetaObject::Connection hook = connect(window->ui->pbar, &QProgressBar::valueChanged, this, [&]() {
+        if (!window->is_busy() || steps++)
+            return;
+        enabled_meanwhile = t_max->isEnabled();
+        QCoreApplication::postEvent(t_max, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+        QTest::keyClick(t_max, Qt::Key_Up);
+    });
+    window->is_modified = true;
+    QTest::mouseClick(window->ui->write_eeprom_btn, Qt::LeftButton);
+    disconnect(hook);
+    QCoreApplication::processEvents();
+
+    QVERIFY(steps > 1);
+    QVERIFY(!enabled_meanwhile);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(t_max->value(), 700.0);
+    QCOMPARE(device.memory.mid(image_base, image_length).toHex(), at_start.toHex());
+    QVERIFY(!window->is_modified);
+    // The page is usable again, as its own rules left it.
+    QVERIFY(t_max->isEnabled());
+    QVERIFY(page->tab_bar->isEnabled());
+    QVERIFY(!calc_temp->isEnabled());
+    QVERIFY(calc_input->isEnabled());
+
+    hid->unplug("/dev/hidraw-sim370-edit");
 }
 
 QTEST_MAIN(tst_zvr370run)
