@@ -143,12 +143,19 @@ endfunction()
 # zvr_add_plugin_translation(<target> <file.ts>)
 # Builds a plug-in's translation source into translations/ru/ beside the
 # program, where the plug-in's translation loader looks for it, whenever the
-# plug-in is built.
+# plug-in is built. The framework's own texts (plugin-framework_ru.ts) go into
+# every plug-in's file: each plug-in links the framework, and the program
+# takes a framework text from whichever plug-in's translation it finds first,
+# so they must all carry the one translation of it.
 function(zvr_add_plugin_translation target ts)
     get_filename_component(ts_path ${ts} ABSOLUTE)
-    set_source_files_properties(${ts_path} PROPERTIES OUTPUT_LOCATION ${ZVR_TRANSLATION_DIR})
-    qt5_add_translation(qm_files ${ts_path})
-    add_custom_target(${target}_translation ALL DEPENDS ${qm_files})
+    get_filename_component(qm_name ${ts} NAME_WE)
+    set(framework_ts ${PROJECT_SOURCE_DIR}/plugin_framework/plugin-framework_ru.ts)
+    set(qm ${ZVR_TRANSLATION_DIR}/${qm_name}.qm)
+    add_custom_command(OUTPUT ${qm}
+        COMMAND Qt5::lrelease ${ts_path} ${framework_ts} -qm ${qm}
+        DEPENDS ${ts_path} ${framework_ts} VERBATIM)
+    add_custom_target(${target}_translation ALL DEPENDS ${qm})
     add_dependencies(${target} ${target}_translation)
 endfunction()
 

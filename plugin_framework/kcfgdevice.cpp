@@ -93,6 +93,14 @@ void KCfgDevice::show_failed()
     show_progress_text(tr("Failed"));
 }
 
+bool KCfgDevice::report_read_failure()
+{
+    show_failed();
+    QString text = tr("Read device failed");
+    report_error(text, tr("Error"));
+    return false;
+}
+
 void KCfgDevice::select_root_row(int row)
 {
     tree_root->set_value_index(row);

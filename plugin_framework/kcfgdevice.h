@@ -38,6 +38,12 @@ public:
     QStackedLayout *create_page();
     void show_done();
     void show_failed();
+    // A device read (or a read for a compare) that failed: "Failed" on the
+    // progress bar, then "Read device failed!" in a box titled "Error". The
+    // pages of every plug-in report it here, so the text and its translation
+    // are the same whichever plug-in's translation the program met last.
+    // Always false, the result of the failed operation.
+    bool report_read_failure();
     void select_root_row(int row);
     // image := image_base + image_span bytes of 0xFF indexed by device address,
     // the window read into place. False when the read failed; the image is then

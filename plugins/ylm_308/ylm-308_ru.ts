@@ -270,13 +270,6 @@
     </message>
 </context>
 <context>
-    <name>TYLMDevice</name>
-    <message>
-        <source>Read device failed</source>
-        <translation>Ошибка чтения устройства</translation>
-    </message>
-</context>
-<context>
     <name>ylm_308</name>
     <message>
         <source>Slaves quantity</source>

@@ -104,22 +104,13 @@ bool TYLMDevice::reset_defaults(bool flag)
     return true;
 }
 
-void TYLMDevice::report_read_failure()
-{
-    show_failed();
-    QString text = tr("Read device failed");
-    report_error(text);
-}
-
 bool TYLMDevice::read_cfg_from_device(KProto *proto)
 {
     QByteArray image;
     // A failed read leaves every editor as it was: the filler bytes would
     // otherwise show up as settings and go back to the device on the next write.
-    if (!read_cfg_image(proto, image)) {
-        report_read_failure();
-        return false;
-    }
+    if (!read_cfg_image(proto, image))
+        return report_read_failure();
     walk(etw, &image);
     tree_root->set_visible(true);
     return true;
@@ -168,10 +159,8 @@ bool TYLMDevice::compare_file(QIODevice *file)
 bool TYLMDevice::compare_to_device(KProto *proto)
 {
     QByteArray image;
-    if (!read_cfg_image(proto, image)) {
-        report_read_failure();
-        return false;
-    }
+    if (!read_cfg_image(proto, image))
+        return report_read_failure();
     show_compare_header(device_title);
     walk(ecw, &image);
     set_tree_compare(true);

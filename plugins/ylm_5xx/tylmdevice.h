@@ -82,10 +82,6 @@ public slots:
     void doubleParamChanged(double);
     void serialParamChanged(int);
 
-protected:
-    // "Failed" on the progress bar, then "Read device failed!" in a box.
-    void report_read_failure();
-
 private:
     void wait(int ms);
 };

@@ -35,13 +35,6 @@
     </message>
 </context>
 <context>
-    <name>TYLMDevice</name>
-    <message>
-        <source>Read device failed</source>
-        <translation>Не удалось прочитать устройство</translation>
-    </message>
-</context>
-<context>
     <name>ylm_5xx_io</name>
     <message>
         <source>Compared</source>

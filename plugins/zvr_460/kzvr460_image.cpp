@@ -71,9 +71,7 @@ QByteArray *KZVR460::read_image(KProto *proto, bool to_compare)
     auto *image = new QByteArray(image_span, char(0xFF));
     if (!proto || !proto->read_cfg_block(image_base, image)) {
         delete image;
-        show_failed();
-        QString text = tr("Read device failed");
-        report_error(text, tr("Error"));
+        report_read_failure();
         return nullptr;
     }
     set_bits_from_masks(*image, to_compare);

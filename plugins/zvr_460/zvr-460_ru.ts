@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>KCfgDevice</name>
-    <message>
-        <source>Done</source>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Incompatible config file</source>
-        <translation>Несовместимый файл конфигурации</translation>
-    </message>
-    <message>
-        <source>Read config failed</source>
-        <translation>Ошибка чтения конфигурации</translation>
-    </message>
-</context>
-<context>
     <name>KSerial</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:10pt; font-weight:600;&quot;&gt;UART settings&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -356,10 +337,6 @@
     <message>
         <source>Do you want to set all slots in the group to the same settings?</source>
         <translation>Установить одинаковые настройки для всех мест группы?</translation>
-    </message>
-    <message>
-        <source>Read device failed</source>
-        <translation>Ошибка чтения прибора</translation>
     </message>
     <message>
         <source>Error</source>

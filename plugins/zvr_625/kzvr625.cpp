@@ -754,14 +754,6 @@ void KZVR625::walk_all(Functor &shared, void *data)
     }
 }
 
-bool KZVR625::report_read_failure()
-{
-    show_failed();
-    QString text = tr("Read device failed");
-    report_error(text, tr("Error"));
-    return false;
-}
-
 bool KZVR625::read_cfg_from_device(KProto *proto)
 {
     QByteArray image;

@@ -126,7 +126,6 @@ private:
     void set_tree_compare_mode(bool on);
     void set_directions(int transmit, int receive);
     void clear_style(QWidget *editor);
-    bool report_read_failure();
     // Points the shared functor at data and this page, then walks copies of
     // it over the main tree, the UART group and the SPI group in turn.
     template <class Functor>

@@ -276,14 +276,6 @@
         <translation> Устройство содержит оптический приёмник и оптический передатчик.</translation>
     </message>
     <message>
-        <source>Read device failed</source>
-        <translation>Не удалось прочитать устройство</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
         <source>Two ports</source>
         <translation>Два порта</translation>
     </message>

@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>KCfgDevice</name>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Read device failed</source>
+        <translation>Ошибка чтения прибора</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Incompatible config file</source>
+        <translation>Несовместимый файл конфигурации</translation>
+    </message>
+    <message>
+        <source>Read config failed</source>
+        <translation>Ошибка чтения конфигурации</translation>
+    </message>
+</context>
+</TS>
