@@ -101,6 +101,12 @@ bool KCfgDevice::report_read_failure()
     return false;
 }
 
+void KCfgDevice::report_write_failure()
+{
+    QString text = tr("Hardware fault or protocol error");
+    report_error(text, QStringLiteral(""));
+}
+
 void KCfgDevice::select_root_row(int row)
 {
     tree_root->set_value_index(row);

@@ -44,6 +44,9 @@ public:
     // are the same whichever plug-in's translation the program met last.
     // Always false, the result of the failed operation.
     bool report_read_failure();
+    // A configuration write the device refused: "Hardware fault or protocol
+    // error!" in a box without a title.
+    void report_write_failure();
     void select_root_row(int row);
     // image := image_base + image_span bytes of 0xFF indexed by device address,
     // the window read into place. False when the read failed; the image is then

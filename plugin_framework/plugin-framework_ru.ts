@@ -20,6 +20,10 @@
         <translation>Ошибка</translation>
     </message>
     <message>
+        <source>Hardware fault or protocol error</source>
+        <translation>Аппаратный сбой или ошибка протокола</translation>
+    </message>
+    <message>
         <source>Incompatible config file</source>
         <translation>Несовместимый файл конфигурации</translation>
     </message>

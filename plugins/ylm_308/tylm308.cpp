@@ -435,7 +435,11 @@ bool TYLM308::write_eeprom(KProto *proto)
     QByteArray bytes;
     for (const QString &entry : qAsConst(list))
         bytes.append(char(entry.toInt() & 0xFF));
-    return proto->write_cfg_block(list_address, bytes);
+    if (!proto->write_cfg_block(list_address, bytes)) {
+        report_write_failure();
+        return false;
+    }
+    return true;
 }
 
 bool TYLM308::load_config(const QByteArray &text)

@@ -122,9 +122,11 @@ bool TYLMDevice::write_eeprom(KProto *proto)
     // that refuses its value keeps its 0xFF bytes and the block its length.
     QByteArray image(int(image_base) + image_span, char(0xFF));
     walk(wte, &image);
-    if (!proto)
+    if (!proto || !proto->write_cfg_block(image_base, image.mid(image_base, image_span))) {
+        report_write_failure();
         return false;
-    return proto->write_cfg_block(image_base, image.mid(image_base, image_span));
+    }
+    return true;
 }
 
 bool TYLMDevice::load_config(const QByteArray &text)

@@ -700,15 +700,19 @@ void tst_Ylm308::writeSendsTheList()
     QCOMPARE(proto.memory.at(115), char(0x42)); // no end byte
 
     // A failed block write leaves the list unwritten; a failed list write
-    // is the result.
+    // is the result. Each is reported once.
+    MessageBoxAnswerer boxes;
     MemoryProto refusing;
     refusing.fail(MemoryProto::WriteCfgBlock);
     QVERIFY(!page.write_eeprom(&refusing));
     QCOMPARE(refusing.count(MemoryProto::WriteCfgBlock), 1);
+    QCOMPARE(boxes.count(), 1);
     MemoryProto list_refused;
     list_refused.fail(MemoryProto::WriteCfgBlock, 1);
     QVERIFY(!page.write_eeprom(&list_refused));
     QCOMPARE(list_refused.count(MemoryProto::WriteCfgBlock), 2);
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
 }
 
 void tst_Ylm308::compareWithDevice_data()

@@ -326,10 +326,16 @@ void tst_YlmDevice::writeReportsTheBlockWrite()
     QCOMPARE(proto.memory.mid(1, 11),
              bytes({1, 4, 0, 0, 1, 25, 0, 1, 0x16, 0x00, 0xFA}));
 
+    // A refused write is reported the way the converter pages report it.
     MemoryProto refusing;
     refusing.fail(MemoryProto::WriteCfgBlock);
+    MessageBoxAnswerer boxes;
     QVERIFY(!page.write_eeprom(&refusing));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
+    QCOMPARE(boxes.last().title, QString());
     QVERIFY(!page.write_eeprom(nullptr));
+    QCOMPARE(boxes.count(), 2);
 }
 
 void tst_YlmDevice::failedDeviceAccessKeepsEditors_data()
