@@ -65,7 +65,10 @@ void core::compare_device_click()
     if (is_busy() || !current_device || !current_proto)
         return;
     start_progress();
-    compare_active = current_device->compare_to_device(current_proto);
+    // A failed compare leaves the page as it was, so a compare shown before
+    // it is still on and Back must still end it.
+    if (current_device->compare_to_device(current_proto))
+        compare_active = true;
     end_progress();
 }
 

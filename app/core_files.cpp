@@ -97,7 +97,9 @@ void core::compare_file_click()
     if (!file)
         return;
     start_progress();
-    compare_active = current_device->compare_file(file.get());
+    // As with the device: a refused file leaves a compare shown before it on.
+    if (current_device->compare_file(file.get()))
+        compare_active = true;
     end_progress();
 }
 

@@ -489,17 +489,26 @@ bool TYLM308::compare_file(QIODevice *file)
 
 bool TYLM308::compare_to_device(KProto *proto)
 {
-    if (!TYLMDevice::compare_to_device(proto))
-        return false;
-    bool ok = false;
-    int count = master_form->slave_qnty_cmp->text().toInt(&ok);
-    if (!ok)
-        count = 0;
+    // Both reads come before the page changes: a device that gives the block
+    // but not the list leaves the page as it was, not in a compare that
+    // lacks the list and that the window does not know it has to end.
+    QByteArray image;
+    if (!read_cfg_image(proto, image))
+        return report_read_failure();
     QStringList list;
-    if (!read_slave_addresses(proto, list, count)) {
-        report_read_failure();
-        return false;
-    }
+    if (!read_slave_addresses(proto, list, compared_quantity(image)))
+        return report_read_failure();
+    show_device_compare(image);
     show_address_compare(list);
     return true;
+}
+
+int TYLM308::compared_quantity(const QByteArray &image)
+{
+    const KParamDesc &row = param_table[SlavesQuantity];
+    float value = 0;
+    if (!row.decode(image.mid(row.address, row.size()), &value))
+        return 0;
+    value_to_widget(master_form->slave_qnty_spin, SlavesQuantity, &value, true);
+    return int(std::trunc(value));
 }

@@ -74,6 +74,8 @@ public slots:
     void slavesAddrChanged();
 
 private:
+    // The device's "Slaves quantity" in an image, as its compare field shows it.
+    int compared_quantity(const QByteArray &image);
     QLineEdit *make_address_editor(int column, const QString &text);
     void prepare_face(KSerialDataFace *face, int break_minimum, int break_step);
     void connect_face(KSerialDataFace *face);

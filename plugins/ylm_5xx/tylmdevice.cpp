@@ -163,10 +163,15 @@ bool TYLMDevice::compare_to_device(KProto *proto)
     QByteArray image;
     if (!read_cfg_image(proto, image))
         return report_read_failure();
+    show_device_compare(image);
+    return true;
+}
+
+void TYLMDevice::show_device_compare(QByteArray &image)
+{
     show_compare_header(device_title);
     walk(ecw, &image);
     set_tree_compare(true);
-    return true;
 }
 
 bool TYLMDevice::set_serial_number(KProto *proto, const char *digits)

@@ -82,6 +82,11 @@ public slots:
     void doubleParamChanged(double);
     void serialParamChanged(int);
 
+protected:
+    // The device compare once the block has arrived: the heading, the
+    // device's values in the compare column, compare mode on.
+    void show_device_compare(QByteArray &image);
+
 private:
     void wait(int ms);
 };

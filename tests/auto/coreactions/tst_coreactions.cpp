@@ -112,6 +112,8 @@ private slots:
     void unsaved_changes_guard_data();
     void unsaved_changes_guard();
     void back_ends_comparison_first();
+    void failed_compare_keeps_comparison_data();
+    void failed_compare_keeps_comparison();
     void compare_toggles_sub_buttons();
     void device_read_and_write_data();
     void device_read_and_write();
@@ -403,6 +405,46 @@ void tst_coreactions::back_ends_comparison_first()
     QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
     QCOMPARE(boxes->count(), 1);
     QCOMPARE(window->state, (KCoreStateInterface *)window->confc_state);
+}
+
+void tst_coreactions::failed_compare_keeps_comparison_data()
+{
+    QTest::addColumn<bool>("with_file");
+    QTest::newRow("device does not answer") << false;
+    QTest::newRow("file of another device") << true;
+}
+
+// A compare that fails leaves the page as it was: a compare shown before it
+// stays on, and Back still ends that compare first.
+void tst_coreactions::failed_compare_keeps_comparison()
+{
+    QFETCH(bool, with_file);
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    qobject_cast<QSpinBox *>(editor(6))->setValue(1234);
+    QTest::mouseClick(window->ui->compare_btn, Qt::LeftButton);
+    QTest::mouseClick(window->ui->compare_to_device_btn, Qt::LeftButton);
+    QVERIFY(window->compare_active);
+    QWidget *mark = window->current_device->page->findChild<QWidget *>(QStringLiteral("row6_cmp"));
+    QVERIFY(mark && !mark->isHidden());
+
+    if (with_file) {
+        const QString path = dir.filePath(QStringLiteral("other.cfg"));
+        QVERIFY(write_file(path, "[Device]\r\nid = 99\r\n"));
+        answer_file(path);
+        QTest::mouseClick(window->ui->compare_to_file_btn, Qt::LeftButton);
+    } else {
+        device.fail(MemoryProto::ReadCfgBlock);
+        QTest::mouseClick(window->ui->compare_to_device_btn, Qt::LeftButton);
+    }
+    QCOMPARE(boxes->count(), 1); // the page's report of the failure
+    QVERIFY(window->compare_active);
+    QVERIFY(!mark->isHidden());
+
+    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+    QVERIFY(!window->compare_active);
+    QVERIFY(mark->isHidden());
+    QCOMPARE(window->state, (KCoreStateInterface *)window->confc_state);
+    QCOMPARE(boxes->count(), 1);
 }
 
 void tst_coreactions::compare_toggles_sub_buttons()

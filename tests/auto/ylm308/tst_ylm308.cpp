@@ -788,9 +788,15 @@ void tst_Ylm308::failedListCompare()
     QVERIFY(!page.compare_to_device(&proto));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Read device failed!"));
-    QVERIFY(page.tree_root->compare_mode); // the block compare stands
-    QCOMPARE(table_of(page)->rowCount(), 1); // without the address row
+    // Both reads come first: the page is not left half compared.
+    QVERIFY(!page.tree_root->compare_mode);
+    QVERIFY(page.master_form->cmp_dest->isHidden());
+    QCOMPARE(table_of(page)->rowCount(), 1);
     QCOMPARE(addresses(page), numbers(1, 16));
+    const QList<MemoryProto::Call> reads = proto.calls_of(MemoryProto::ReadCfgBlock);
+    QCOMPARE(reads.size(), 2);
+    QCOMPARE(reads.last().address, quint16(111));
+    QCOMPARE(reads.last().size, 2); // the device's quantity
 
     // A compared quantity above sixty reads sixty entries.
     MemoryProto big;
