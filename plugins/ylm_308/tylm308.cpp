@@ -331,15 +331,19 @@ bool TYLM308::collect_slave_addresses(QStringList &list)
     return false;
 }
 
-bool TYLM308::read_slave_addresses(KProto *proto, QStringList &list, int count)
+bool TYLM308::read_slave_addresses(KProto *proto, QStringList &list, int count, QByteArray *raw)
 {
     list.clear();
+    if (raw)
+        raw->clear();
     count = qMin(count, max_slaves);
     if (count <= 0)
         return true;
     QByteArray buffer(count, char(0xFF));
     if (!proto || !proto->read_cfg_block(list_address, &buffer) || buffer.size() != count)
         return false;
+    if (raw)
+        *raw = buffer;
     for (int i = 0; i < count; ++i) {
         const quint8 b = quint8(buffer.at(i));
         if (b == 0xFF)
@@ -416,11 +420,14 @@ bool TYLM308::read_cfg_from_device(KProto *proto)
 {
     if (!TYLMDevice::read_cfg_from_device(proto))
         return false;
+    return read_address_list(proto);
+}
+
+bool TYLM308::read_address_list(KProto *proto, QByteArray *raw)
+{
     QStringList list;
-    if (!read_slave_addresses(proto, list, master_form->slave_qnty_spin->value())) {
-        report_read_failure();
-        return false;
-    }
+    if (!read_slave_addresses(proto, list, master_form->slave_qnty_spin->value(), raw))
+        return report_read_failure();
     set_slave_columns(list.size(), &list);
     return true;
 }
@@ -440,6 +447,31 @@ bool TYLM308::write_eeprom(KProto *proto)
         return false;
     }
     return true;
+}
+
+bool TYLM308::read_before_upgrade(KProto *proto)
+{
+    upgrade_list.reset();
+    if (!TYLMDevice::read_cfg_from_device(proto))
+        return false;
+    QByteArray raw;
+    if (read_address_list(proto, &raw))
+        upgrade_list = raw;
+    return true;
+}
+
+void TYLM308::write_after_upgrade(KProto *proto, bool block_read)
+{
+    // The list goes back as the device held it, without the address check of
+    // a write: that check guards what a user types. A list with a repeated
+    // or foreign entry is still the gateway's own, and a firmware that
+    // starts empty would otherwise leave the gateway without any.
+    std::optional<QByteArray> list;
+    list.swap(upgrade_list);
+    if (!block_read || !TYLMDevice::write_eeprom(proto))
+        return;
+    if (list && !list->isEmpty() && !proto->write_cfg_block(list_address, *list))
+        report_write_failure();
 }
 
 bool TYLM308::load_config(const QByteArray &text)

@@ -4,7 +4,10 @@
 #include "taddrvalidator.h"
 #include "tylmdevice.h"
 
+#include <QByteArray>
 #include <QStringList>
+
+#include <optional>
 
 class QLineEdit;
 namespace Ui {
@@ -58,8 +61,9 @@ public:
     // shown at the first faulty column.
     bool collect_slave_addresses(QStringList &list);
     // The device's list of up to count entries, ended early by 0xFF; false
-    // when the device did not answer.
-    bool read_slave_addresses(KProto *proto, QStringList &list, int count);
+    // when the device did not answer. raw, when given, gets the bytes read.
+    bool read_slave_addresses(KProto *proto, QStringList &list, int count,
+                              QByteArray *raw = nullptr);
     // The list of a configuration file's text; false without its line.
     static bool parse_slave_addresses(const QByteArray &text, QStringList &list);
     // The compared list in a second table row, differences in red.
@@ -73,12 +77,23 @@ public slots:
     void slavesQntyChanged(int n);
     void slavesAddrChanged();
 
+protected:
+    bool read_before_upgrade(KProto *proto) override;
+    void write_after_upgrade(KProto *proto, bool block_read) override;
+
 private:
+    // After a good block read: the device's list, as long as the quantity
+    // now shown, into the table; false with the failure reported.
+    bool read_address_list(KProto *proto, QByteArray *raw = nullptr);
     // The device's "Slaves quantity" in an image, as its compare field shows it.
     int compared_quantity(const QByteArray &image);
     QLineEdit *make_address_editor(int column, const QString &text);
     void prepare_face(KSerialDataFace *face, int break_minimum, int break_step);
     void connect_face(KSerialDataFace *face);
+
+    // The list bytes an upgrade read before its upload, to be written back
+    // after it; none when that read failed.
+    std::optional<QByteArray> upgrade_list;
 };
 
 #endif // TYLM308_H

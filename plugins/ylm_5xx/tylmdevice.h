@@ -87,6 +87,13 @@ protected:
     // device's values in the compare column, compare mode on.
     void show_device_compare(QByteArray &image);
 
+    // The upgrade keeps the device's configuration across the upload: it is
+    // read into the page before and written back after. The read is true
+    // when the block arrived; only that is written back. A page that keeps
+    // more than the block extends both.
+    virtual bool read_before_upgrade(KProto *proto);
+    virtual void write_after_upgrade(KProto *proto, bool block_read);
+
 private:
     void wait(int ms);
 };

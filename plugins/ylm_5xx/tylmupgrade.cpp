@@ -112,7 +112,7 @@ bool TYLMDevice::upgrade(KProto *proto, QByteArray &file)
     }
 
     upgrade_reading = true;
-    const bool config_read = read_cfg_from_device(proto);
+    const bool block_read = read_before_upgrade(proto);
     upgrade_reading = false;
 
     wait(3000);
@@ -131,12 +131,22 @@ bool TYLMDevice::upgrade(KProto *proto, QByteArray &file)
     report_upgrade_result(success);
 
     wait(5000);
-    // What a failed read left in the editors is not the device's
-    // configuration: only a good read goes back.
-    if (config_read)
-        write_eeprom(proto);
+    write_after_upgrade(proto, block_read);
     proto->write_cfg_data(type_id_address, quint8(type_id));
     return success;
+}
+
+bool TYLMDevice::read_before_upgrade(KProto *proto)
+{
+    return read_cfg_from_device(proto);
+}
+
+void TYLMDevice::write_after_upgrade(KProto *proto, bool block_read)
+{
+    // What a failed read left in the editors is not the device's
+    // configuration: only a good read goes back.
+    if (block_read)
+        write_eeprom(proto);
 }
 
 bool TYLMDevice::upload_records(KZvrBackend *transport, const QByteArray &records)

@@ -34,6 +34,8 @@ bool SimYlmUploader::write(const QByteArray &frame, quint16 size)
         break;
     case 0x04:
         ++end_frames;
+        if (erase_on_end)
+            erase_on_end->fill(char(0xFF));
         answer(end_answer);
         break;
     default:

@@ -38,6 +38,10 @@ public:
     int end_answer = 0x33;
     // Writes fail (nothing received) while set.
     bool fail_writes = false;
+    // The device's configuration memory (the in-memory endpoint's). When
+    // set, the end frame blanks it, every byte 0xFF: a new firmware that
+    // starts without any settings.
+    QByteArray *erase_on_end = nullptr;
 
     QList<QByteArray> frames;     // every report received, 64 bytes each
     QList<quint16> write_sizes;   // the size of every write, also refused ones

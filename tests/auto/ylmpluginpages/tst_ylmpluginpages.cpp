@@ -1,12 +1,14 @@
 // The YLM pages as the program gets them: both YLM plug-ins loaded from their
 // built files, each page made by the plug-in's create_device and driven
-// through the calls the window makes, with the in-memory endpoint.
+// through the calls the window makes. The firmware goes to the simulated YLM
+// uploader, the configuration to the in-memory endpoint in front of it.
 #include "kdevice.h"
 #include "kdeviceinterface.h"
 #include "loadedplugin.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
 #include "shownvalue.h"
+#include "simylmuploader.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -46,9 +48,37 @@ void fill_gateway(QByteArray &memory, const QList<int> &list, int quantity, int 
     memory[104] = 34;
 }
 
+// A gateway firmware file: two records, the kind tag "29EE" at characters
+// 132 to 135.
+QByteArray gateway_firmware()
+{
+    QByteArray image;
+    for (int length : {100, 30}) {
+        image.append(char(length >> 8));
+        image.append(char(length & 0xFF));
+        for (int i = 0; i < length; ++i)
+            image.append(char(0x20 + i));
+    }
+    image[66] = char(0x29);
+    image[67] = char(0xEE);
+    return image.toHex().toUpper();
+}
+
 QTableWidget *address_table(KDevice *page)
 {
     return page->page->findChild<QTableWidget *>(QStringLiteral("slave_addrs_table"));
+}
+
+// The texts of the address editors.
+QStringList addresses(KDevice *page)
+{
+    QStringList out;
+    QTableWidget *table = address_table(page);
+    for (int i = 0; table && i < table->columnCount(); ++i) {
+        auto editor = qobject_cast<QLineEdit *>(table->cellWidget(0, i));
+        out << (editor ? editor->text() : QStringLiteral("-"));
+    }
+    return out;
 }
 
 // What a person sees of the page: every widget of its forms, whether it
@@ -90,6 +120,8 @@ class tst_ylmpluginpages : public QObject
 
 private slots:
     void initTestCase();
+    void upgradeWritesBackWhatWasRead_data();
+    void upgradeWritesBackWhatWasRead();
     void failedCompareLeavesThePage_data();
     void failedCompareLeavesThePage();
     void failedWriteIsReported_data();
@@ -116,6 +148,71 @@ std::unique_ptr<KDevice> tst_ylmpluginpages::make_page(const QString &model)
 {
     KDeviceInterface *plugin = model.startsWith(QLatin1String("YLM-308")) ? gateways : modules;
     return std::unique_ptr<KDevice>(plugin->create_device(model));
+}
+
+void tst_ylmpluginpages::upgradeWritesBackWhatWasRead_data()
+{
+    QTest::addColumn<QList<int>>("list");      // the bytes at 111 on
+    QTest::addColumn<bool>("list_read_fails");
+    QTest::addColumn<QStringList>("shown");    // the table after the upgrade
+    QTest::addColumn<QList<int>>("after");     // the bytes at 111 on after it
+
+    // The address check of a write refuses these lists; the gateway held
+    // them all the same, and gets them back.
+    QTest::newRow("repeated entry") << QList<int>{10, 20, 10} << false
+                                    << QStringList{"10", "20", "10"} << QList<int>{10, 20, 10};
+    QTest::newRow("entries no editor takes") << QList<int>{0, 248, 5} << false
+                                             << QStringList{"0", "248", "5"}
+                                             << QList<int>{0, 248, 5};
+    // The list ends at the first 0xFF, the bytes read run on to the quantity.
+    QTest::newRow("list shorter than the quantity")
+        << QList<int>{7, 0xFF, 9} << false << QStringList{"7"} << QList<int>{7, 0xFF, 9};
+    // The block came: it goes back; the list did not: nothing is made up.
+    QTest::newRow("list read fails") << QList<int>{10, 20, 30} << true
+                                     << QStringList{"1", "2", "3"}
+                                     << QList<int>{0xFF, 0xFF, 0xFF};
+}
+
+// The new firmware starts without settings; the upgrade puts back what it
+// read before the upload, the block and the list each when its read came.
+void tst_ylmpluginpages::upgradeWritesBackWhatWasRead()
+{
+    QFETCH(QList<int>, list);
+    QFETCH(bool, list_read_fails);
+    QFETCH(QStringList, shown);
+    QFETCH(QList<int>, after);
+
+    MemoryProto proto;
+    fill_gateway(proto.memory, list, list.size());
+    const QByteArray block = proto.memory.mid(1, 73);
+    SimYlmUploader uploader;
+    uploader.erase_on_end = &proto.memory;
+    proto.set_backend(&uploader);
+    if (list_read_fails)
+        proto.fail(MemoryProto::ReadCfgBlock, 1);
+
+    std::unique_ptr<KDevice> page = make_page(gateway);
+    QProgressBar bar;
+    page->set_progress_bar(&bar);
+    QSignalSpy modified(page.get(), &KDevice::modified);
+    MessageBoxAnswerer boxes;
+    QByteArray file = gateway_firmware();
+    QVERIFY(page->upgrade(&proto, file));
+
+    QCOMPARE(uploader.records.size(), 2);
+    QCOMPARE(uploader.end_frames, 1);
+    QCOMPARE(proto.memory.mid(1, 73).toHex(' '), block.toHex(' '));
+    QCOMPARE(proto.memory.mid(111, after.size()).toHex(' '), bytes(after).toHex(' '));
+    QCOMPARE(proto.memory.at(104), char(34));
+    QCOMPARE(addresses(page.get()), shown);
+    QCOMPARE(modified.count(), 0);
+    if (list_read_fails) {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QStringLiteral("Read device failed!"));
+    } else {
+        QCOMPARE(boxes.count(), 0);
+    }
+    QCOMPARE(bar.format(), QStringLiteral("Firmware upgraded successfully"));
 }
 
 void tst_ylmpluginpages::failedCompareLeavesThePage_data()
