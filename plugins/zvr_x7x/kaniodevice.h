@@ -100,6 +100,10 @@ public:
     QList<KSensorRef *> *sensors;
     float tools_min_span;
     Ui::KTOOLS *tools_ui;
+    // The test-point table's minimum width in the form, the least it gets.
+    int test_point_least_width = 0;
+    // The test-point table's header, watched for style and font changes.
+    QObject *test_point_header = nullptr;
 
     // Refills the Tools characteristic combo with the characteristics of a
     // sensor type and adapts the range editors and the input editor (when
@@ -146,6 +150,10 @@ protected:
     void apply_tools_limits(Ui::KTOOLS *form, const KSensorChar &chr);
     void update_test_points();
     void set_table_cell(double value, int row, int column, int decimals, bool bold);
+    // Keeps the test-point table wide enough for every header text and cell.
+    void fit_test_point_table();
+    // Fits the test-point table again when its header's style or font changes.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The list entry at the Tools combos' indexes, or null.

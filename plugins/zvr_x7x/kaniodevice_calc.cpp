@@ -13,6 +13,9 @@
 #include "kwidgettreeitem.h"
 #include "ui_ktools.h"
 
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -452,7 +455,9 @@ void KAnIODevice::calc_output_radio_clicked(bool checked)
 void KAnIODevice::set_table_cell(double value, int row, int column, int decimals, bool bold)
 {
     auto *item = new QTableWidgetItem(table_cell_text(value, decimals));
-    item->setFlags(Qt::NoItemFlags);
+    // Read-only and not selectable, but enabled: an item without the enabled
+    // flag is drawn in the disabled grey, which is hard to read.
+    item->setFlags(Qt::ItemIsEnabled);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (bold) {
         QFont font = item->font();
@@ -535,4 +540,41 @@ void KAnIODevice::update_test_points()
         set_table_cell(y, row, column++, 3, false);
         set_table_cell(y + band, row, column++, 3, true);
     }
+    fit_test_point_table();
+}
+
+// The columns share the table's width equally (stretched sections), so the
+// table must be as wide as its column count times its widest header text or
+// cell. Narrower, a right-aligned header text runs out of its section on the
+// left and is cut under the section's left padding ("I min, mA" showed as
+// "min, mA"). What a text needs depends on the style sheets above the table:
+// the window's makes the header texts bold and larger, and the page only meets
+// it when it joins the window, after the table was filled; hence the event
+// filter on the header.
+void KAnIODevice::fit_test_point_table()
+{
+    QTableWidget *table = tools_ui->tableWidget;
+    const QHeaderView *header = table->horizontalHeader();
+    // sizeHintForColumn is public only from the item view base.
+    const QAbstractItemView *view = table;
+    int widest = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        widest = qMax(widest, header->sectionSizeHint(column));
+        widest = qMax(widest, view->sizeHintForColumn(column));
+    }
+    // The vertical bar is always shown and takes its room from the columns.
+    const int width = table->columnCount() * widest + table->verticalScrollBar()->sizeHint().width()
+                      + 2 * table->frameWidth();
+    table->setMinimumWidth(qMax(test_point_least_width, width));
+}
+
+bool KAnIODevice::eventFilter(QObject *watched, QEvent *event)
+{
+    // The header is only compared, never reached, before the event type says
+    // so: the window may take the page's widgets down before the page, and
+    // the header still sends events while it goes.
+    if ((event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        && watched == test_point_header && tools_ui)
+        fit_test_point_table();
+    return KCfgDevice::eventFilter(watched, event);
 }

@@ -34,6 +34,9 @@ void KAnIODevice::build_tools_page(const QString &title)
     QHeaderView *header = tools_ui->tableWidget->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     header->setSectionResizeMode(QHeaderView::Stretch);
+    test_point_least_width = tools_ui->tableWidget->minimumWidth();
+    test_point_header = header;
+    header->installEventFilter(this);
     tools_ui->out_combo->clear();
     if (anio_descr) {
         const quint32 ranges = qMin<quint32>(anio_descr->output_range_count, 9);

@@ -274,7 +274,8 @@ void TestToolsPage::test_points()
         QCOMPARE(table->item(r, 4)->text(), fixed(y + band, 3) + "  ");
         for (int c = 0; c < 5; ++c) {
             QTableWidgetItem *item = table->item(r, c);
-            QCOMPARE(item->flags(), Qt::NoItemFlags);
+            // Neither editable nor selectable, but drawn enabled.
+            QCOMPARE(item->flags(), Qt::ItemIsEnabled);
             QCOMPARE(item->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
             QCOMPARE(item->font().bold(), c == 2 || c == 4);
         }

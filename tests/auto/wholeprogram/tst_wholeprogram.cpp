@@ -1,7 +1,8 @@
 // The program with every plug-in the build made, in Russian: one group tile
 // per device line, no parameter-table box, every plug-in translation found,
-// and every page of every model opened offline and closed again without a
-// message box or a warning from Qt.
+// and every page of every model opened offline, each of its tabs shown with
+// its tables' texts whole, and closed again without a message box or a
+// warning from Qt.
 #include "appglobals.h"
 #include "core.h"
 #include "ui_core.h"
@@ -11,12 +12,16 @@
 #include "kdevice.h"
 #include "kdeviceinterface.h"
 #include "messageboxanswerer.h"
+#include "startrect.h"
+#include "tabletexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPluginLoader>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTableView>
 #include <QTranslator>
 #include <QtTest>
 
@@ -119,7 +124,8 @@ void tst_wholeprogram::initTestCase()
     QCoreApplication::installTranslator(&core_translator);
     QCoreApplication::installTranslator(&qt_translator);
     boxes = new MessageBoxAnswerer();
-    window = new core(QRect(0, 0, 1280, 1000));
+    // The window as the program opens it on a 1280 x 1024 screen.
+    window = new core(start_rect(QRect(0, 0, 1280, 1024)));
     set_header_style_sheet(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -215,6 +221,22 @@ void tst_wholeprogram::every_page_opens_and_closes()
     QVERIFY(page->isVisible());
     // Painted once, pictures and all.
     QVERIFY(!window->grab().isNull());
+
+    // Every tab, with every table's headers and cells whole and readable at
+    // the window's width.
+    QTabBar *tabs = window->current_device->tab_bar;
+    QVERIFY(tabs);
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        QStringList faults;
+        for (QTableView *table : page->findChildren<QTableView *>()) {
+            if (table->isVisible())
+                faults << unreadable_table_texts(table);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(tabs->tabText(tab) + QStringLiteral(": ")
+                                              + faults.join(QLatin1Char('\n'))));
+    }
 
     QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
     QCoreApplication::processEvents();

@@ -1,9 +1,11 @@
 // The calculator on the Tools tab of a real ZVR-370 -220 page: what it shows
 // after construction, the conversions and the test points with the real
 // sensors and the model's output ranges, the prefill from a channel tab, and
-// that only the stored test-point settings mark the page modified.
+// that only the stored test-point settings mark the page modified, and the
+// test-point table's texts whole and readable in both languages.
 #include "ksensorchar.h"
 #include "messageboxanswerer.h"
+#include "tabletexts.h"
 #include "toolsformcheck.h"
 #include "ui_ktools.h"
 #include "ui_kzvrx7x.h"
@@ -11,6 +13,8 @@
 
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTranslator>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -28,6 +32,8 @@ private slots:
     void channel_combos_leave_the_calculator();
     void only_test_point_settings_mark_modified_data();
     void only_test_point_settings_mark_modified();
+    void test_point_texts_read_whole_data();
+    void test_point_texts_read_whole();
 
 private:
     KZVR370Plug plug;
@@ -232,6 +238,66 @@ void tst_zvr370tools::only_test_point_settings_mark_modified()
         t->ref_offset_spin->setValue(1.5);
     QCOMPARE(modified.count(), marks);
     QVERIFY(boxes.boxes.isEmpty());
+}
+
+void tst_zvr370tools::test_point_texts_read_whole_data()
+{
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<int>("type");
+    const char *kinds[] = {"thermoresistance", "thermocouple", "voltage", "resistance"};
+    for (bool russian : {false, true}) {
+        for (int type = rtd; type <= ohms; ++type) {
+            QTest::addRow("%s, %s", russian ? "Russian" : "English", kinds[type])
+                << russian << type;
+        }
+    }
+}
+
+// Every header text and cell whole, in the enabled palette, with every output
+// of the model, at the narrowest the Tools form can be, after the form joins
+// a window whose style sheet makes the header texts bold and larger (as the
+// program's window does, larger here so that a miss shows).
+void tst_zvr370tools::test_point_texts_read_whole()
+{
+    QFETCH(bool, russian);
+    QFETCH(int, type);
+    QTranslator translator;
+    if (russian) {
+        QVERIFY(translator.load(QStringLiteral(FAMILY_RU_QM)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    QWidget window;
+    auto page = make_page(plug, model_name("-220"));
+    Ui::KTOOLS *t = page->tools_ui;
+    page->tab_bar->setCurrentIndex(0);
+    t->sensorTypeCombo->setCurrentIndex(type);
+    QCOMPARE(t->tableWidget->columnCount(), type == rtd || type == tc ? 5 : 4);
+
+    window.setStyleSheet(QStringLiteral("QHeaderView::section {font-weight: bold; font-size: 13pt;}"));
+    auto *tools = page->page->findChild<QWidget *>(QStringLiteral("KTOOLS"));
+    QVERIFY(tools);
+    (new QVBoxLayout(&window))->addWidget(tools);
+    tools->show(); // a widget taken from its page comes hidden
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // First as the table was filled before it met the window's style, then
+    // with each output.
+    for (int out = -1; out < t->out_combo->count(); ++out) {
+        if (out >= 0)
+            t->out_combo->setCurrentIndex(out);
+        QCoreApplication::processEvents();
+        window.layout()->activate();
+        window.resize(window.minimumSizeHint());
+        QCoreApplication::processEvents();
+        QCOMPARE(t->tableWidget->width(), t->tableWidget->minimumWidth());
+        const QStringList faults = unreadable_table_texts(t->tableWidget);
+        QVERIFY2(faults.isEmpty(), qPrintable(t->out_combo->currentText() + QStringLiteral(": ")
+                                              + faults.join(QLatin1Char('\n'))));
+    }
+    if (russian) {
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(headers(t->tableWidget).last().contains(QStringLiteral("макс")));
+    }
 }
 
 QTEST_MAIN(tst_zvr370tools)
