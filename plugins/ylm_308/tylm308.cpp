@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTabBar>
@@ -69,6 +70,23 @@ TYLM308::TYLM308(const QString &model)
         master_page->setObjectName(QStringLiteral("ylm_308"));
     stack->addWidget(master_page);
 
+    // The address table takes the height of its rows. Left to its size policy
+    // it shared the page's empty height with the spacer below (a one-row table
+    // 240 pixels high, its label centred against the empty frame), and its own
+    // size hint counts a scroll bar whether it shows or not. Its one or two
+    // rows never need a vertical bar.
+    QTableWidget *table = master_form->slave_addrs_table;
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(table->verticalHeader(), &QHeaderView::sectionCountChanged, this,
+            [this] { fit_address_table(); });
+    connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
+            [this] { fit_address_table(); });
+    connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, this,
+            [this] { fit_address_table(); });
+    connect(table->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { fit_address_table(); });
+    fit_address_table();
+
     add_tab(title);
     stack->addWidget(build_page());
     add_tab(plc_face->title);
@@ -120,6 +138,16 @@ TYLM308::TYLM308(const QString &model)
 
 TYLM308::~TYLM308()
 {
+    // The page widgets go with the device's page, after this part of the
+    // object (or with the window, before it): while they stay, the address
+    // table's signals must no longer reach this part.
+    if (page) {
+        QTableWidget *table = master_form->slave_addrs_table;
+        for (QObject *sender : {static_cast<QObject *>(table->verticalHeader()),
+                                static_cast<QObject *>(table->horizontalHeader()),
+                                static_cast<QObject *>(table->horizontalScrollBar())})
+            sender->disconnect(this);
+    }
     delete plc_face;
     delete master_form;
 }
@@ -272,6 +300,22 @@ void TYLM308::end_compare(bool comparing)
         if (!qobject_cast<QLineEdit *>(table->cellWidget(0, i)))
             make_address_editor(i, QString::number(i + 1));
     }
+}
+
+void TYLM308::fit_address_table()
+{
+    QTableWidget *table = master_form->slave_addrs_table;
+    const QHeaderView *header = table->horizontalHeader();
+    int height = 2 * table->frameWidth() + table->verticalHeader()->length();
+    if (!header->isHidden())
+        height += qMax(header->minimumHeight(), header->sizeHint().height());
+    // The view shows its horizontal bar when the columns are wider than it.
+    const QScrollBar *bar = table->horizontalScrollBar();
+    const Qt::ScrollBarPolicy policy = table->horizontalScrollBarPolicy();
+    if (policy == Qt::ScrollBarAlwaysOn
+        || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum()))
+        height += bar->sizeHint().height();
+    table->setFixedHeight(height);
 }
 
 QLineEdit *TYLM308::make_address_editor(int column, const QString &text)

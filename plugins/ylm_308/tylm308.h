@@ -88,6 +88,9 @@ private:
     // The device's "Slaves quantity" in an image, as its compare field shows it.
     int compared_quantity(const QByteArray &image);
     QLineEdit *make_address_editor(int column, const QString &text);
+    // Gives the address table the height of its header, its rows and, when
+    // the columns need it, its horizontal bar.
+    void fit_address_table();
     void prepare_face(KSerialDataFace *face, int break_minimum, int break_step);
     void connect_face(KSerialDataFace *face);
 

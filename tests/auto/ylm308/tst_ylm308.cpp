@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -133,6 +135,8 @@ private slots:
     void compareDecodesEachFaceWithItsRate();
     void quantityChangesColumns_data();
     void quantityChangesColumns();
+    void tableTakesTheHeightOfItsRows_data();
+    void tableTakesTheHeightOfItsRows();
     void validator_data();
     void validator();
     void typedAddressMarksModified();
@@ -384,6 +388,46 @@ void tst_Ylm308::quantityChangesColumns()
     page.master_form->slave_qnty_spin->setValue(quantity);
     QCOMPARE(addresses(page), expected);
     QCOMPARE(table_of(page)->columnCount(), quantity);
+}
+
+void tst_Ylm308::tableTakesTheHeightOfItsRows_data()
+{
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<bool>("compare"); // with a device of two entries
+    QTest::newRow("1 slave") << 1 << false;
+    QTest::newRow("16 slaves") << 16 << false;
+    QTest::newRow("60 slaves") << 60 << false;
+    QTest::newRow("16 slaves, compared") << 16 << true;
+}
+
+// On a page far taller than its rows the address table is no taller than its
+// header, rows and bars, and its label stands level with it.
+void tst_Ylm308::tableTakesTheHeightOfItsRows()
+{
+    QFETCH(int, quantity);
+    QFETCH(bool, compare);
+    MemoryProto proto;
+    fill_gateway(proto.memory, {7, 9}, 2);
+    TYLM308 page(gateway);
+    page.page->resize(1000, 700);
+    page.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.page));
+    page.master_form->slave_qnty_spin->setValue(quantity);
+    if (compare)
+        QVERIFY(page.compare_to_device(&proto));
+    QCoreApplication::processEvents();
+
+    QTableWidget *table = table_of(page);
+    QCOMPARE(table->rowCount(), compare ? 2 : 1);
+    int height = table->horizontalHeader()->height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += table->rowHeight(row);
+    if (table->horizontalScrollBar()->isVisible())
+        height += table->horizontalScrollBar()->height();
+    QVERIFY(!table->verticalScrollBar()->isVisible());
+    QCOMPARE(table->height(), height);
+    const QRect label = page.master_form->slave_addrs_label->geometry();
+    QVERIFY(qAbs(label.center().y() - table->geometry().center().y()) <= 1);
 }
 
 void tst_Ylm308::validator_data()
