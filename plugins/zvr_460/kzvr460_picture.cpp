@@ -168,7 +168,9 @@ void KZVR460::draw_channel_box(quint8 place, int module_row, int channel, QPaint
     painter->drawText(QPoint(18, 10), QStringLiteral("%1").arg(channel + 1));
     painter->setPen(pen_thick);
     if (slot_widgets[place].channel_bits->testBit(channel)) {
-        painter->drawLine(QLine(-2, -2, 4, 10));
-        painter->drawLine(QLine(4, 10, 14, -6));
+        // Inside the box, square caps included: a mark reaching past the box
+        // touched the row below.
+        painter->drawLine(QLine(2, 5, 4, 8));
+        painter->drawLine(QLine(4, 8, 8, 2));
     }
 }

@@ -15,6 +15,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // One drawn element with what it inherits from its groups.
@@ -138,6 +140,8 @@ private slots:
     void places_data();
     void places();
     void check_marks_follow_the_boxes();
+    void check_marks_lie_inside_their_boxes_data();
+    void check_marks_lie_inside_their_boxes();
     void pictures_data();
     void pictures();
     void background_lets_the_rack_show_data();
@@ -284,6 +288,46 @@ void tst_zvr460picture::check_marks_follow_the_boxes()
     QVERIFY(!connector.isEmpty());
     QVERIFY(connector.first().is_rect(20, 60));
     QCOMPARE(empty.count(is_check_mark), 58);
+}
+
+void tst_zvr460picture::check_marks_lie_inside_their_boxes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("8 places") << 70;
+    QTest::newRow("16 places") << 71;
+}
+
+// Every place holds "2 channels monitored" with both channels counted. A mark
+// and its box share a group; the mark's square caps reach half the pen width
+// past its ends in both directions, so every point of it stays that far times
+// the square root of 2 inside the box.
+void tst_zvr460picture::check_marks_lie_inside_their_boxes()
+{
+    QFETCH(int, type);
+    KZVR460 page(type, QStringLiteral("rack"));
+    const Document doc = parse(page.rack_svg());
+    int marks = 0;
+    for (const Shape &box : doc.shapes) {
+        if (!box.is_rect(10, 10))
+            continue;
+        const QRectF inside = QRectF(box.number("x"), box.number("y"), 10, 10);
+        for (const Shape &s : doc.in_group(box.transform)) {
+            if (!is_check_mark(s))
+                continue;
+            ++marks;
+            const double reach = s.stroke_width.toDouble() / std::sqrt(2.0);
+            const QRectF room = inside.adjusted(reach, reach, -reach, -reach);
+            const QStringList points =
+                s.attributes.value(QLatin1String("points")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(points.size(), 2);
+            for (const QString &point : points) {
+                const QPointF p(point.section(QLatin1Char(','), 0, 0).toDouble(),
+                                point.section(QLatin1Char(','), 1, 1).toDouble());
+                QVERIFY2(room.contains(p), qPrintable(box.transform + QStringLiteral(": ") + point));
+            }
+        }
+    }
+    QCOMPARE(marks, 4 * page.places());
 }
 
 void tst_zvr460picture::pictures_data()
