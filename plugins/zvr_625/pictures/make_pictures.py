@@ -24,6 +24,15 @@ TRANSMITTER = (800, 430, 150, 150)
 UART = (550, 120, 150, 150)
 SPI = (800, 120, 150, 150)
 CASE = (20, 20, 960, 660)
+# The dashed groups around the optical and the serial part, 15 units round
+# their blocks and well inside the case (its inner edge is at 978 and 678):
+# reaching to 970 and 690 they ran over the case at the right and bottom.
+OPTICS_RX = (535, 405, 180, 255)
+OPTICS_TX = (785, 405, 180, 255)
+OPTICS_BOTH = (535, 405, 430, 255)
+SERIAL_UART = (535, 100, 180, 190)
+SERIAL_SPI = (785, 100, 180, 190)
+SERIAL_NONE = (535, 100, 430, 40)
 
 GREY = "#8c8c8c"
 PIN = "#c8c8c8"
@@ -224,12 +233,12 @@ LAYERS = {
     "optical_out": lambda: optical(TRANSMITTER, "transmitter_block", False),
     "uart": lambda: serial_block(UART, "uart_block", "UART"),
     "spi": lambda: serial_block(SPI, "spi_block", "SPI"),
-    "bg_optical_rx": lambda: outline([(530, 405, 190, 285)]),
-    "bg_optical_tx": lambda: outline([(780, 405, 190, 285)]),
-    "bg_optical_both": lambda: outline([(530, 405, 440, 285)]),
-    "bg_uart": lambda: outline([(530, 100, 190, 190)]),
-    "bg_spi": lambda: outline([(780, 100, 190, 190)]),
-    "bg_no_uart_spi": lambda: outline([(530, 100, 440, 40)]),
+    "bg_optical_rx": lambda: outline([OPTICS_RX]),
+    "bg_optical_tx": lambda: outline([OPTICS_TX]),
+    "bg_optical_both": lambda: outline([OPTICS_BOTH]),
+    "bg_uart": lambda: outline([SERIAL_UART]),
+    "bg_spi": lambda: outline([SERIAL_SPI]),
+    "bg_no_uart_spi": lambda: outline([SERIAL_NONE]),
     "comm_out1": lambda: svg(tx_from_port1()),
     "comm_out2": lambda: svg(tx_from_port2()),
     "comm_out_out": lambda: svg(tx_from_port1() + tx_from_port2()),

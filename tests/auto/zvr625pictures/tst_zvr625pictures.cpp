@@ -1,9 +1,11 @@
 // Content of the ZVR-625 pictures: every mode layer is a 1000 x 700 SVG Tiny
 // drawing with its blocks at their places and its labels as text, loads
-// without a warning, and the catalogue tiles are PNG images.
+// without a warning, the dashed groups stay clear inside the case, and the
+// catalogue tiles are PNG images.
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -46,6 +48,32 @@ bool read_svg(const QString &path, Content *content)
     return !xml.hasError();
 }
 
+// The region inside the stroke of the case outline (the rectangle with the id
+// "case", rounded corners included), less a margin of gap units; empty when
+// the picture has no case.
+QPainterPath inside_of_case(const QString &path, double gap)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QPainterPath();
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("rect"))
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (a.value("id") != QLatin1String("case"))
+            continue;
+        const double in = a.value("stroke-width").toDouble() / 2 + gap;
+        const double radius = qMax(0.0, a.value("rx").toDouble() - in);
+        const QRectF box(a.value("x").toDouble(), a.value("y").toDouble(),
+                         a.value("width").toDouble(), a.value("height").toDouble());
+        QPainterPath inside;
+        inside.addRoundedRect(box.adjusted(in, in, -in, -in), radius, radius);
+        return inside;
+    }
+    return QPainterPath();
+}
+
 QStringList svg_warnings;
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -64,6 +92,8 @@ class tst_zvr625pictures : public QObject
 private slots:
     void layer_data();
     void layer();
+    void groups_stay_inside_the_case_data();
+    void groups_stay_inside_the_case();
     void tile_data();
     void tile();
 };
@@ -136,6 +166,45 @@ void tst_zvr625pictures::layer()
     QCOMPARE(svg_warnings, QStringList());
     // Transparent outside what it draws: the corner pixel stays clear.
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+}
+
+void tst_zvr625pictures::groups_stay_inside_the_case_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"bg_optical_rx", "bg_optical_tx", "bg_optical_both", "bg_uart", "bg_spi",
+                             "bg_no_uart_spi"})
+        QTest::newRow(name) << QString(name);
+}
+
+// Drawn at the canvas size, every pixel of a dashed group lies inside the
+// case's stroke with a clear gap of 8 units (some 4 pixels at the size the
+// page shows the picture): the groups must neither run over the case nor
+// seem to touch it.
+void tst_zvr625pictures::groups_stay_inside_the_case()
+{
+    QFETCH(QString, name);
+    const QPainterPath clear = inside_of_case(QStringLiteral(":/zvr625/modes/background"), 8);
+    QCOMPARE(clear.boundingRect(), QRectF(30, 30, 940, 640));
+
+    QSvgRenderer renderer(QStringLiteral(":/zvr625/modes/") + name);
+    QVERIFY(renderer.isValid());
+    QImage image(1000, 700, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                continue;
+            ++drawn;
+            if (!clear.contains(QPointF(x + 0.5, y + 0.5)))
+                QFAIL(qPrintable(QStringLiteral("%1 reaches the case at %2, %3").arg(name).arg(x).arg(y)));
+        }
+    }
+    QVERIFY(drawn > 100);
 }
 
 void tst_zvr625pictures::tile_data()
