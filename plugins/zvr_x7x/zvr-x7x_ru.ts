@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Thermocouple base</source>
-        <translation>Компенсация ХС</translation>
+        <translation>Тип ТК</translation>
     </message>
     <message>
         <source>Cold junction compensation type</source>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Base temperature</source>
-        <translation>Температура ХС</translation>
+        <translation>Температура ТК</translation>
     </message>
     <message>
         <source>Set cold junction temperature</source>

@@ -1,6 +1,7 @@
 // The ZVR-173 plug-in as the program meets it: metadata, interface, models,
 // the family's Russian translation, a page per model, and the firmware a
 // connected device reports as the window passes it to the page.
+#include "abbreviations.h"
 #include "kdevice.h"
 #include "kdeviceinterface.h"
 #include "kversion.h"
@@ -35,6 +36,7 @@ private slots:
     void pages_of_every_model();
     void output_action_row_follows_firmware_data();
     void output_action_row_follows_firmware();
+    void channel_abbreviations_explained();
 
 private:
     LoadedPlugin built{QStringLiteral(ZVR173_PLUGIN)};
@@ -138,6 +140,25 @@ void tst_zvr173plug::output_action_row_follows_firmware()
     page->set_version(KVersion(255, 255, 255), false);
     cj->setCurrentIndex(cj->findText(other));
     QVERIFY(!action->isHidden());
+}
+
+// Every abbreviation that a Russian channel page's labels use is explained in
+// the legend under its picture, so the page keeps to the legend's terms.
+void tst_zvr173plug::channel_abbreviations_explained()
+{
+    for (const QString &name : plugin->device_list()) {
+        std::unique_ptr<KDevice> page(plugin->create_device(name));
+        QVERIFY2(page, qPrintable(name));
+        const QList<QWidget *> channels = page->page->findChildren<QWidget *>(QStringLiteral("KZVRx7x"));
+        QVERIFY(!channels.isEmpty());
+        for (const QWidget *channel : channels) {
+            auto legend = channel->findChild<QLabel *>(QStringLiteral("squirrel_desc"));
+            QVERIFY(legend);
+            QVERIFY(legend->text().contains(QStringLiteral("ТК - ")));
+            const QStringList missing = unexplained_abbreviations(channel, legend);
+            QVERIFY2(missing.isEmpty(), qPrintable(name + QStringLiteral(": ") + missing.join(QStringLiteral(", "))));
+        }
+    }
 }
 
 QTEST_MAIN(tst_zvr173plug)

@@ -1,6 +1,7 @@
 // The ZVR-370 plug-in as the program meets it: metadata, interface, the ten
 // models, the family's Russian translation, and Russian pages of every model,
 // the serial tab included.
+#include "abbreviations.h"
 #include "kdevice.h"
 #include "kdeviceinterface.h"
 #include "loadedplugin.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
+#include <QLabel>
 #include <QTabBar>
 #include <QtTest>
 #include <memory>
@@ -32,6 +34,7 @@ private slots:
     void metadata_and_casts();
     void russian_texts();
     void pages_of_every_model();
+    void channel_abbreviations_explained();
 
 private:
     LoadedPlugin built{QStringLiteral(ZVR370_PLUGIN)};
@@ -99,6 +102,25 @@ void tst_zvr370plug::pages_of_every_model()
     }
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     QVERIFY(!plugin->create_device(QStringLiteral("ZVR-370-220")));
+}
+
+// Every abbreviation that a Russian channel page's labels use is explained in
+// the legend under its picture, so the page keeps to the legend's terms.
+void tst_zvr370plug::channel_abbreviations_explained()
+{
+    for (const QString &name : plugin->device_list()) {
+        std::unique_ptr<KDevice> page(plugin->create_device(name));
+        QVERIFY2(page, qPrintable(name));
+        const QList<QWidget *> channels = page->page->findChildren<QWidget *>(QStringLiteral("KZVRx7x"));
+        QVERIFY(!channels.isEmpty());
+        for (const QWidget *channel : channels) {
+            auto legend = channel->findChild<QLabel *>(QStringLiteral("squirrel_desc"));
+            QVERIFY(legend);
+            QVERIFY(legend->text().contains(QStringLiteral("ТК - ")));
+            const QStringList missing = unexplained_abbreviations(channel, legend);
+            QVERIFY2(missing.isEmpty(), qPrintable(name + QStringLiteral(": ") + missing.join(QStringLiteral(", "))));
+        }
+    }
 }
 
 QTEST_MAIN(tst_zvr370plug)
