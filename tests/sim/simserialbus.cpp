@@ -26,6 +26,30 @@ void sleep_until_ns(qint64 when)
     }
 }
 
+// The length of a whole request of a function the modules know, 0 when the
+// bytes so far don't tell it.
+int request_length(const QByteArray &request)
+{
+    if (request.size() < 2)
+        return 0;
+    switch (quint8(request.at(1))) {
+    case 200:
+        return 9;
+    case 201:
+        // [address][201][register][count high][count low][count][data][CRC]
+        return request.size() < 6 ? 0 : 9 + ((quint8(request.at(4)) << 8) | quint8(request.at(5)));
+    case 202:
+    case 203:
+    case 206:
+        return 4;
+    case 204:
+    case 205:
+        return 6;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 SimSerialBus::SimSerialBus(int line_baud)
@@ -121,7 +145,11 @@ void SimSerialBus::clear_requests()
 void SimSerialBus::run()
 {
     const qint64 char_ns = qint64(char_time_ms() * 1e6);
-    // A request ends when the line has been quiet for 3.5 characters.
+    // A request ends when the line has been quiet for 3.5 characters, or as
+    // soon as it is a whole request of a known function with its CRC right:
+    // the module knows then that nothing of it is to come, and a busy machine
+    // gets no chance to hold the thread back once more at the end of the
+    // quiet time, which the host would count against its own wait.
     const qint64 gap_ns = qMax<qint64>(char_ns * 7 / 2, 2000000);
     QByteArray pending;
     qint64 first_ns = 0;
@@ -134,20 +162,22 @@ void SimSerialBus::run()
         }
         pollfd pfd{master, POLLIN, 0};
         const int ready = poll(&pfd, 1, timeout_ms);
-        if (ready > 0 && (pfd.revents & POLLIN)) {
+        if (ready > 0) {
             char buffer[512];
-            const ssize_t got = ::read(master, buffer, sizeof buffer);
+            const ssize_t got = (pfd.revents & POLLIN) ? ::read(master, buffer, sizeof buffer) : -1;
             if (got > 0) {
                 if (pending.isEmpty())
                     first_ns = now_ns();
                 last_ns = now_ns();
                 pending.append(buffer, int(got));
-                continue;
+            } else {
+                usleep(1000); // hang-up without a reader; wait for the host
             }
-        } else if (ready > 0) {
-            usleep(1000); // hang-up without a reader; wait for the host
         }
-        if (!pending.isEmpty() && now_ns() - last_ns >= gap_ns) {
+        if (pending.isEmpty())
+            continue;
+        const bool whole = pending.size() == request_length(pending) && SimBusModule::crc_ok(pending);
+        if (whole || now_ns() - last_ns >= gap_ns) {
             serve(pending, first_ns);
             pending.clear();
         }
@@ -159,7 +189,7 @@ void SimSerialBus::serve(const QByteArray &request, qint64 first_ns)
     const qint64 char_ns = qint64(char_time_ms() * 1e6);
     // A module starts 3.5 characters after the request's last byte.
     const qint64 request_end = request_wire_time ? first_ns + request.size() * char_ns : first_ns;
-    qint64 start = qMax(now_ns(), request_end + char_ns * 7 / 2);
+    qint64 start = request_end + char_ns * 7 / 2;
 
     QByteArray answer;
     SimBusModule::Fault fault = SimBusModule::Normal;
@@ -172,40 +202,50 @@ void SimSerialBus::serve(const QByteArray &request, qint64 first_ns)
             answer = fault == SimBusModule::Echo ? request : it->second->respond(request);
         }
     }
-    if (line_echo) {
-        send_paced(request, start);
-        start = now_ns() + char_ns * 7 / 2;
-    }
-    if (answer.isEmpty() || fault == SimBusModule::Silent)
-        return;
-    if (fault == SimBusModule::CorruptCrc)
+    if (fault == SimBusModule::Silent)
+        answer.clear();
+    if (!answer.isEmpty() && fault == SimBusModule::CorruptCrc)
         answer[answer.size() - 1] = char(answer.at(answer.size() - 1) ^ 0x10);
-    if (fault == SimBusModule::Late)
+    if (!answer.isEmpty() && fault == SimBusModule::Late)
         start += qint64(late_delay_ms) * 1000000;
-    send_paced(answer, start);
-    ++sent;
+
+    // An echoing line gives the request back while it is sent; the answer
+    // follows 3.5 characters later, within the host's silence, so both are
+    // one frame and leave together. Paced, they leave when the first of their
+    // characters would have arrived.
+    QByteArray line = line_echo ? request : QByteArray();
+    line += answer;
+    if (line.isEmpty())
+        return;
+    if (paced) {
+        const qint64 line_start = line_echo ? first_ns : start;
+        sleep_until_ns(line_start + char_ns);
+    } else if (fault == SimBusModule::Late && !answer.isEmpty()) {
+        sleep_until_ns(start);
+    }
+    if (stall_ms > 0)
+        sleep_until_ns(now_ns() + qint64(stall_ms) * 1000000);
+    if (!answer.isEmpty()) {
+        // Counted before the write, so it is in the sum once the host has
+        // the answer.
+        const qint64 last_char_leaves = start + answer.size() * char_ns;
+        lead += last_char_leaves - now_ns();
+    }
+    send(line);
+    if (!answer.isEmpty())
+        ++sent;
 }
 
-void SimSerialBus::send_paced(const QByteArray &bytes, qint64 start_ns)
+void SimSerialBus::send(const QByteArray &bytes)
 {
-    // Paced, byte k is due at start + k character times. Each write takes
-    // every byte already due, so a bus thread held back by a busy machine
-    // catches up in one write instead of trickling the late bytes out.
-    const double char_ns = paced ? char_time_ms() * 1e6 : 0.0;
+    // One write takes the whole frame; the loop only guards against a
+    // partial write, which a pty with room for it does not make.
     int done = 0;
     while (done < bytes.size() && !stopping) {
-        sleep_until_ns(start_ns + qint64(done * char_ns));
-        int due = bytes.size();
-        if (paced) {
-            const qint64 elapsed = now_ns() - start_ns;
-            due = qBound(done + 1, int(elapsed / char_ns) + 1, int(bytes.size()));
-        }
-        while (done < due && !stopping) {
-            const ssize_t n = ::write(master, bytes.constData() + done, size_t(due - done));
-            if (n > 0)
-                done += int(n);
-            else if (n < 0 && errno != EINTR && errno != EAGAIN)
-                return;
-        }
+        const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += int(n);
+        else if (n < 0 && errno != EINTR && errno != EAGAIN)
+            return;
     }
 }

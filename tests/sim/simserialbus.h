@@ -16,13 +16,26 @@
 
 // A serial bus of simulated modules on the far end of a pseudo-terminal.
 // The host opens port_name() as its serial port. A thread of the bus reads
-// requests (a request ends when the line is quiet for 3.5 characters) and
-// sends the addressed module's answer. Paced, byte k is due at start + k
-// character times, on an absolute schedule, so the answer takes on the pty
-// the time it would take on the wire (what the bus benchmark measures); each
-// write takes every byte already due, so a thread held back catches up at
-// once. Unpaced (the default) the whole answer leaves in one write, so a busy
-// machine that holds the bus thread back can't open a gap inside a frame.
+// requests (a request ends when the line is quiet for 3.5 characters, or as
+// soon as it is a whole request of a known function) and hands the addressed
+// module's answer to the pty in one write: a busy machine that holds the bus
+// thread back can delay an answer, but never open a gap inside it that the
+// host would take for the end of a frame.
+//
+// Unpaced (the default) an answer leaves as soon as the module has it.
+// Paced, it keeps the wire's clock up to its first character: it leaves when
+// that character would arrive on a line at the bus's baud rate, after the
+// module's turnaround of 3.5 characters (and the request's own characters,
+// when they are counted), which is when a host on a real line first sees a
+// byte. Its other characters come with it rather than one per character
+// time. A pty has no baud rate: single characters handed over on the wire's
+// clock each depend on the bus thread running on time, and one held back past
+// the host's silence of 50 characters splits the frame; a whole answer handed
+// over when its last character would leave comes too late for a long one,
+// since the host's read waits those 50 characters for a first byte (a 64-byte
+// block's answer is 69 characters long). lead_ns() sums how much sooner than
+// its last character each answer came, so a measurement can count every
+// answer as complete when its last character would have arrived.
 class SimSerialBus
 {
 public:
@@ -51,15 +64,22 @@ public:
     void set_paced(bool on) { paced = on; }
     // How long a late module waits before it answers.
     void set_late_delay_ms(int ms) { late_delay_ms = ms; }
+    // Holds the bus thread back this long whenever an answer is ready to
+    // leave, as a machine busy with other work may (0: never).
+    void set_stall_ms(int ms) { stall_ms = ms; }
 
     QList<QByteArray> requests() const;
     void clear_requests();
     int answers_sent() const { return sent; }
+    // For every answer sent: the time its last character would have left the
+    // wire less the time it was handed to the pty, summed. Negative for an
+    // answer that a held-back bus thread handed over later than that.
+    qint64 lead_ns() const { return lead; }
 
 private:
     void run();
     void serve(const QByteArray &request, qint64 first_byte_ns);
-    void send_paced(const QByteArray &bytes, qint64 start_ns);
+    void send(const QByteArray &bytes);
 
     int baud;
     int master = -1;
@@ -71,7 +91,9 @@ private:
     std::atomic<bool> request_wire_time{false};
     std::atomic<bool> paced{false};
     std::atomic<int> late_delay_ms{200};
+    std::atomic<int> stall_ms{0};
     std::atomic<int> sent{0};
+    std::atomic<qint64> lead{0};
     mutable std::mutex lock;
     std::map<quint8, std::unique_ptr<SimBusModule>> modules;
     QList<QByteArray> received;

@@ -2,17 +2,19 @@
 // bus module at 9600 baud and compares the time it took with the time a real
 // line needs: every byte at 10 bits, the module's turnaround of 3.5
 // characters before it answers, and the silence of 50 characters that ends a
-// frame. The module sends on an absolute schedule (byte k at start + k
-// character times), so what is measured beyond the wire is the host side:
-// the transport's waits and the endpoint's work.
+// frame. What is measured beyond the wire is the host side: the transport's
+// waits and the endpoint's work.
 //
-// A pseudo-terminal has no baud rate: the module's bytes must trickle out on
-// that schedule, since the host's read gives up when nothing arrives within
-// the 50-character silence (an answer handed over whole at its end would come
-// too late). A machine busy enough to hold the module's thread back longer
-// than that silence splits a frame; in report mode (--report-only, as CTest
-// runs it) such a block is read again and counted, so only a wrong image or a
-// block that never reads fails there.
+// The module keeps the wire's clock up to each answer's first character and
+// hands the whole answer over then (a pseudo-terminal has no baud rate; see
+// SimSerialBus), so a busy machine may delay an answer but never splits it.
+// The host's read then ends its frame sooner than on a wire, by the answer's
+// remaining characters; the module sums that lead for every answer, and it
+// is added to the time measured, so each answer counts as complete when its
+// last character would have arrived. A module held back past the host's
+// first wait makes a block read fail; in report mode (--report-only, as
+// CTest runs it) such a block is read again and counted, so only a wrong
+// image or a block that never reads fails there.
 
 #include "kmultidevmanager.h"
 #include "kserial.h"
@@ -76,6 +78,7 @@ int main(int argc, char *argv[])
     int retried = 0;
     QByteArray read;
     int wire_half_chars = 0;
+    const qint64 lead_before = bus.lead_ns();
     QElapsedTimer clock;
     clock.start();
     for (int address = 0; address < image_size; address += block_size) {
@@ -94,9 +97,11 @@ int main(int argc, char *argv[])
                 + turnaround_half_chars;
     }
     const double measured_ms = clock.nsecsElapsed() / 1e6;
+    const double lead_ms = (bus.lead_ns() - lead_before) / 1e6;
+    const double host_ms = measured_ms + lead_ms;
     const double wire_chars = wire_half_chars / 2.0;
     const double wire_ms = wire_chars * 10000.0 / baud;
-    const double ratio = measured_ms / wire_ms;
+    const double ratio = host_ms / wire_ms;
 
     if (read != image) {
         out << "busread: the image read differs from the module's\n";
@@ -104,7 +109,10 @@ int main(int argc, char *argv[])
     }
     out << "blocks:   " << (image_size + block_size - 1) / block_size << " of " << block_size
         << " bytes, " << image_size << " bytes in all\n";
-    out << "measured: " << QString::number(measured_ms, 'f', 1) << " ms\n";
+    out << "measured: " << QString::number(measured_ms, 'f', 1) << " ms, answers handed over "
+        << QString::number(lead_ms, 'f', 1) << " ms before their last characters\n";
+    out << "counted:  " << QString::number(host_ms, 'f', 1)
+        << " ms (each answer complete when its last character would have arrived)\n";
     out << "wire:     " << QString::number(wire_ms, 'f', 1) << " ms (" << wire_chars
         << " character times at " << baud << " baud)\n";
     out << "ratio:    " << QString::number(ratio, 'f', 3) << " (target <= " << target_ratio << ")\n";
