@@ -1,5 +1,14 @@
 # Helpers shared by the folders of the project.
 
+# A plug-in built into the program's plugins/ folder is one the program loads;
+# the target "program" (top-level CMakeLists.txt) builds them all. Test
+# plug-ins go to folders of their own and stay out of it.
+function(zvr_program_plugin target output_dir)
+    if("${output_dir}" STREQUAL "${ZVR_PLUGIN_DIR}")
+        set_property(GLOBAL APPEND PROPERTY ZVR_PROGRAM_PLUGINS ${target})
+    endif()
+endfunction()
+
 # zvr_add_device_plugin(<target> SOURCES ... [LIBS ...])
 # A device plug-in: a MODULE library (no version symlinks, so it is never
 # loaded twice) in plugins/, with the framework linked in statically and
@@ -19,6 +28,7 @@ function(zvr_add_device_plugin target)
         VISIBILITY_INLINES_HIDDEN ON
         BUILD_RPATH "$ORIGIN/..;$ORIGIN/../bin;${ZVR_OUTPUT_DIR}"
         INSTALL_RPATH "$ORIGIN/..")
+    zvr_program_plugin(${target} ${ARG_OUTPUT_DIR})
 endfunction()
 
 # zvr_add_plain_plugin(<target> SOURCES ... [LIBS ...] [OUTPUT_DIR dir])
@@ -37,6 +47,7 @@ function(zvr_add_plain_plugin target)
         VISIBILITY_INLINES_HIDDEN ON
         BUILD_RPATH "$ORIGIN/..;${ZVR_OUTPUT_DIR}"
         INSTALL_RPATH "$ORIGIN/..")
+    zvr_program_plugin(${target} ${ARG_OUTPUT_DIR})
 endfunction()
 
 # zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE])

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is needed, then runs every test with ctest on the offscreen
-# platform twice: first in the ordinary build (./build or $BUILD_DIR), then
-# in a build with AddressSanitizer (leak checks included) and
-# UndefinedBehaviorSanitizer ($BUILD_DIR-sanitize). Arguments go to ctest.
-# SANITIZE=no leaves the second pass out; JOBS sets the parallel jobs.
+# platform twice: first in the ordinary build (./build or $BUILD_DIR, with
+# the settings scripts/run.sh gives it too), then in a build with
+# AddressSanitizer (leak checks included) and UndefinedBehaviorSanitizer
+# ($BUILD_DIR-sanitize). Arguments go to ctest. SANITIZE=no leaves the
+# second pass out; JOBS sets the parallel jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
