@@ -6,15 +6,20 @@
 // plug-ins, translations and settings there.
 //   show_page [model name] [tab index]
 // Without a model name it shows the catalogue; an unknown name lists the
-// models on standard error and ends with 1.
+// models on standard error and ends with 1. Once the catalogue or the page is
+// on the display, drawn in full, it prints "show_page: shown" on standard
+// output: the screenshot script takes its picture then, and not while the
+// loading window or a half-built page is up.
 #include "core.h"
 #include "kabstractdevicetile.h"
 #include "kdevice.h"
 #include "programstart.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <memory>
@@ -33,6 +38,30 @@ KAbstractDeviceTile *find_model_tile(core *window, const QString &model, QString
     return nullptr;
 }
 
+// Says so once the window is on the display with everything drawn. Drawing
+// waits for the display to show the window (a window not yet exposed is not
+// drawn at all); then the window is drawn in full at once, and a read of one
+// pixel from the display returns only after the X server has carried out
+// every drawing request sent before it.
+void announce_when_shown(core *window)
+{
+    auto poll = new QTimer(window);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+        QWindow *handle = window->windowHandle();
+        if (!handle || !handle->isExposed())
+            return;
+        poll->stop();
+        QCoreApplication::sendPostedEvents(); // layouts still to be done
+        window->repaint();
+        if (QScreen *screen = handle->screen())
+            screen->grabWindow(window->winId(), 0, 0, 1, 1);
+        std::printf("show_page: shown\n");
+        std::fflush(stdout);
+    });
+    poll->start();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -48,8 +77,10 @@ int main(int argc, char *argv[])
     int result = 0;
     QTimer::singleShot(500, &window, [&window, &model, tab, &result] {
         window.finalInit();
-        if (model.isEmpty())
+        if (model.isEmpty()) {
+            announce_when_shown(&window);
             return;
+        }
         QStringList all;
         KAbstractDeviceTile *tile = find_model_tile(&window, model, &all);
         if (!tile) {
@@ -65,6 +96,7 @@ int main(int argc, char *argv[])
         KDevice *device = window.current_device;
         if (device && device->tab_bar && tab >= 0)
             device->tab_bar->setCurrentIndex(tab);
+        announce_when_shown(&window);
     });
     const int loop = app.exec();
     return result ? result : loop;
