@@ -50,7 +50,13 @@ function(zvr_add_plain_plugin target)
     zvr_program_plugin(${target} ${ARG_OUTPUT_DIR})
 endfunction()
 
-# zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE])
+# The time-outs only catch a test that hangs. A build with the sanitizers
+# runs every test several times slower, and a busy machine slows it again
+# (one test that takes 20 s took two minutes there), so that build scales
+# them (scripts/test.sh sets 4).
+set(ZVR_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor on every test's time-out")
+
+# zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE] [TIMEOUT seconds])
 # One QtTest program per class or behaviour, run by CTest on the offscreen
 # platform. SERIAL_LINE marks a test that times frames on a pseudo-terminal:
 # it runs alone, so a busy machine can't stretch the silences it measures.
@@ -62,8 +68,9 @@ function(zvr_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    math(EXPR timeout "${ARG_TIMEOUT} * ${ZVR_TEST_TIMEOUT_SCALE}")
     set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${ARG_TIMEOUT}
+        TIMEOUT ${timeout}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(ARG_SERIAL_LINE)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
