@@ -681,25 +681,30 @@ bool tst_windowstates::poll_bus_until(const std::function<bool()> &done)
 void tst_windowstates::bus_slaves_in_catalogue()
 {
     plug(a1);
-    QVERIFY(open_bus({ 9, 12 }));
+    // Module 12 joins the line first, module 9 once 12 is shown: the order
+    // of connection is then the opposite of the addresses' order, and a poll
+    // answer that a busy machine delays can't change it.
+    QVERIFY(open_bus({ 12 }));
     bus->configure(12, [](SimBusModule &m) {
         m.type_id = 71;
         m.name = "B-104";
     });
+    QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 2; }));
+    bus->add_module(9);
     QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 3; }));
 
     // The USB device's tile stays on top, bus slaves follow in order of
     // connection, above the catalogue.
     QBoxLayout *lay = window->ui->showcase_lay;
     KConnDevInfoTile *usb = window->info_tiles.at(0);
-    KConnDevInfoTile *slave9 = window->info_tiles.at(1);
-    KConnDevInfoTile *slave12 = window->info_tiles.at(2);
+    KConnDevInfoTile *slave12 = window->info_tiles.at(1);
+    KConnDevInfoTile *slave9 = window->info_tiles.at(2);
     QCOMPARE(usb->model, QStringLiteral("A-1"));
-    QCOMPARE(slave9->model, QStringLiteral("ZVR-460-102"));
     QCOMPARE(slave12->model, QStringLiteral("B-104"));
+    QCOMPARE(slave9->model, QStringLiteral("ZVR-460-102"));
     QCOMPARE(lay->indexOf(usb), 0);
-    QCOMPARE(lay->indexOf(slave9), 1);
-    QCOMPARE(lay->indexOf(slave12), 2);
+    QCOMPARE(lay->indexOf(slave12), 1);
+    QCOMPARE(lay->indexOf(slave9), 2);
     QCOMPARE(lay->indexOf(window->ui->scrollArea), 3);
 
     // The one model of type 70 is taken whatever name the module reports.
