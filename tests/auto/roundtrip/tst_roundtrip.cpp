@@ -1,0 +1,480 @@
+// Every model of every device line keeps its settings: a page holding its
+// defaults, and a page a user has set away from them (sensors, ranges,
+// thresholds, commutations, module places, address lists, serial settings),
+// is written to a device; a fresh page reads that device and writes it again,
+// and both writes store the same bytes. The same through a configuration
+// file: saved, loaded onto a fresh page, saved again, the same file.
+//
+// The pages come from the built plug-ins through their create_device, as the
+// program makes them; the device is the in-memory endpoint, which stores
+// exactly the blocks a write sends and answers a read from them; the files
+// are real files in a temporary folder, written as the window writes them.
+#include "devicelines.h"
+#include "kbitwidget.h"
+#include "kdevice.h"
+#include "memoryproto.h"
+#include "messageboxanswerer.h"
+#include "roundtrip.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// What a user sets on a page, one editor after another, as
+// "Tab/editor=value": the tab is chosen first (as a click on it would),
+// then the editor takes the value: a combo box the item of that text, a
+// spin box the number, a check box "on" or "off", a bit row its bits
+// ("10100000", bit 0 first, clicked one by one). "editor:below" is the bit
+// row in the grid cell under the editor; "table@3" the address editor in
+// the table's column 3, typed into. "#advanced" presses Advanced.
+//
+// A leading '?' marks a setting only some models of the line offer: on a
+// model without that tab, without that row shown or without that item in
+// the combo box, it is left out. Any other setting must be there, shown and
+// enabled, or the set is wrong.
+const QStringList zvr_370_set = {
+    "#advanced",
+    // A voltage input first, then the resistance thermometer after all: the
+    // voltage limits the user set stay stored under the thermometer.
+    "Channel 1/sensorTypeCombo=Voltage",
+    "Channel 1/v_max_spin=100",
+    "Channel 1/v_min_spin=-100",
+    "Channel 1/sensorTypeCombo=Thermoresistance",
+    "Channel 1/sensorCharCombo=Pt \u03b1=0.00385",
+    "Channel 1/threshold_combo=Both limit",
+    "Channel 1/high_threshold_spin=120",
+    "Channel 1/low_threshold_spin=-20",
+    "Channel 1/threshold_delay_spin=5",
+    "Channel 1/freq_combo=16.7 Hz (a)",
+    "Channel 1/filter_combo=Alpha-beta filter",
+    "Channel 1/ab_power_spin=20",
+    "Channel 1/glitch_combo=On",
+    "Channel 1/glitch_duration_spin=7",
+    "?Channel 1/out_combo=0..5 V",
+    "?Channel 2/sensorTypeCombo=Thermocouple",
+    "?Channel 2/t_max_spin=600",
+    "?Channel 2/t_min_spin=0",
+    "?Channel 2/tc_comp_combo=Manual",
+    "?Channel 2/tc_temp_spin=25.5",
+    "?Channel 2/threshold_combo=Both limit",
+    "?Channel 2/high_threshold_spin=500",
+    "?Channel 2/low_threshold_spin=200",
+    "?Channel 2/filter_combo=Running average",
+    "?Channel 2/avg_window_spin=12",
+    "?Channel 2/out_combo=4..20 mA",
+    "?Channel 2/output_action_combo=Discrete",
+    "Communication/mb_address_spin=17",
+    "Communication/baud_rate_combo=19200",
+    "Communication/parity_combo=Even",
+    "Communication/stop_bits_combo=2",
+    "Communication/mb_interval_spin=10",
+    "Communication/mb_link_check_combo=On",
+    "Communication/mb_break_spin=2500",
+};
+
+const QStringList zvr_173_set = {
+    "#advanced",
+    "Channel 1/sensorTypeCombo=Resistance",
+    "Channel 1/r_max_spin=200",
+    "Channel 1/r_min_spin=20",
+    "Channel 1/conn_combo=2 wire",
+    "Channel 1/wire_comp_combo=On",
+    "Channel 1/wire_res_spin=1.27",
+    "?Channel 1/output_action_combo=Discrete",
+    "Channel 1/freq_combo=16.7 Hz (a)",
+    "Channel 1/filter_combo=Alpha-beta filter",
+    "Channel 1/glitch_combo=On",
+    "Channel 1/glitch_duration_spin=9",
+    "?Channel 1/out_combo=20..4 mA",
+    "?Channel 2/sensorCharCombo=Cu \u03b1=0.00428",
+    "?Channel 2/t_max_spin=100",
+    "?Channel 2/t_min_spin=-20",
+    "?Channel 2/conn_combo=4 wire",
+    "?Channel 2/filter_combo=Running average",
+    "?Channel 2/avg_window_spin=20",
+};
+
+const QStringList zvr_460_set = {
+    "Slots/fault_status_combo=By Modbus cell reading",
+    "Slots/conf_type_combo=Individual",
+    "Slots/m1_barrier_combo=ZVR-370-22X",
+    "Slots/m2_barrier_combo=1 channel monitored",
+    "Slots/m3_barrier_combo=None",
+    "Slots/m4_barrier_combo=ZVR-809",
+    "Slots/m5_barrier_combo=ZVR-370-10X",
+    "Slots/m6_barrier_combo=Unmonitored",
+    "Slots/m8_barrier_combo=ZVR-2XX",
+    "Slots/m1_barrier_combo:below=01",
+    "Slots/m7_barrier_combo:below=10",
+    "?Slots/conf_type2_combo=Individual",
+    "?Slots/m9_barrier_combo=ZVR-370-20X",
+    "?Slots/m12_barrier_combo=None",
+    "?Slots/m16_barrier_combo=ZVR-370-12X",
+    "?Slots/m9_barrier_combo:below=10",
+    "Communication/mb_address_spin=33",
+    "Communication/baud_rate_combo=38400",
+    "Communication/parity_combo=Odd",
+    "Communication/stop_bits_combo=2",
+    "Communication/mb_interval_spin=12",
+};
+
+// The commutations are chosen in the order the lists allow: the receiver
+// off first, so that the transmitter may take port 1, then the receiver on
+// the port left. Which ports a model offers depends on its port kinds and
+// optics; the directions follow the commutations.
+const QStringList zvr_625_set = {
+    "?Device settings/optical_rx_comm_combo=Off",
+    "?Device settings/optical_tx_comm_combo=Port 1",
+    "?Device settings/optical_tx_coding_combo=7 bit with delimiter",
+    "?Device settings/optical_rx_comm_combo=Port 2",
+    "?Device settings/optical_rx_comm_combo=Port 1",
+    "?Device settings/optical_rx_coding_combo=No delimiter",
+    "?Device settings/safe_used_combo=Yes",
+    "?Device settings/safe1_bits=10110001",
+    "?Device settings/safe2_bits=01001110",
+};
+
+const QStringList ylm_5xx_set = {
+    "?Input/Output settings/i1_nominal_combo=220 V",
+    "?Input/Output settings/i3_nominal_combo=60 V",
+    "Input/Output settings/i2_inv_check=on",
+    "Input/Output settings/i4_inv_check=on",
+    "Input/Output settings/i1_sense_combo=High",
+    "Input/Output settings/o1_state_combo=Closed",
+    "Input/Output settings/o2_state_combo=No change",
+    "Input/Output settings/ss_time_spin=17",
+    "Input/Output settings/o1_ss_combo=Opened",
+    "?Input/Output settings/o2_start_cc_combo=Off",
+    "?Input/Output settings/o1_cc_time_spin=2.5",
+    "?Input/Output settings/coils_when_cc_off_combo=1 - line fault",
+    "?Input/Output settings/cc_management_combo=by master",
+    "Input/Output settings/cc2_sense_combo=High",
+    "Communication/mb_address_spin=45",
+    "Communication/baud_rate_combo=57600",
+    "Communication/parity_combo=Even",
+    "Communication/stop_bits_combo=2",
+    "Communication/mb_interval_spin=7",
+};
+
+const QStringList ylm_308_set = {
+    "Master settings/slave_qnty_spin=5",
+    "Master settings/slave_addrs_table@0=12",
+    "Master settings/slave_addrs_table@1=7",
+    "Master settings/slave_addrs_table@2=247",
+    "Master settings/slave_addrs_table@3=30",
+    "Master settings/slave_addrs_table@4=1",
+    "Master settings/polling_time_spin=250",
+    "Communication with YLM/baud_rate_combo=57600",
+    "Communication with YLM/parity_combo=Odd",
+    "Communication with YLM/mb_interval_spin=15",
+    "Communication with YLM/mb_break_spin=5000",
+    "Communication with PLC/mb_address_spin=99",
+    "Communication with PLC/baud_rate_combo=19200",
+    "Communication with PLC/stop_bits_combo=2",
+    "Communication with PLC/mb_interval_spin=20",
+    "Communication with PLC/mb_break_spin=700",
+};
+
+const QStringList &set_of(const QString &line)
+{
+    static const QHash<QString, QStringList> sets = {
+        {"ZVR-370", zvr_370_set}, {"ZVR-173", zvr_173_set}, {"ZVR-460", zvr_460_set},
+        {"ZVR-625", zvr_625_set}, {"YLM-5XX", ylm_5xx_set}, {"YLM-308", ylm_308_set},
+    };
+    static const QStringList none;
+    auto it = sets.find(line);
+    return it == sets.end() ? none : *it;
+}
+
+// The bit row in the grid cell under an editor.
+KBitWidget *bits_below(QWidget *editor)
+{
+    for (QWidget *parent = editor->parentWidget(); parent; parent = parent->parentWidget()) {
+        auto *grid = qobject_cast<QGridLayout *>(parent->layout());
+        if (!grid)
+            continue;
+        const int index = grid->indexOf(editor);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        QLayoutItem *below = grid->itemAtPosition(row + rows, column);
+        return below ? qobject_cast<KBitWidget *>(below->widget()) : nullptr;
+    }
+    return nullptr;
+}
+
+// Sets a page as a user does; each call one setting. Answers an empty
+// text, "skipped" for an optional setting the model does not offer, or what
+// is wrong with the setting.
+class PageUser
+{
+public:
+    explicit PageUser(KDevice *page_)
+        : page(page_)
+    {
+    }
+
+    QString apply(const QString &step)
+    {
+        if (step == QLatin1String("#advanced")) {
+            if (!page->has_advanced())
+                return QStringLiteral("no Advanced here");
+            page->toggle_advanced();
+            return QString();
+        }
+        const bool optional = step.startsWith(QLatin1Char('?'));
+        const QString setting = optional ? step.mid(1) : step;
+        // Tab texts may hold a slash ("Input/Output settings"), editor names never.
+        const int equals = setting.indexOf(QLatin1Char('='));
+        const int slash = setting.lastIndexOf(QLatin1Char('/'), equals);
+        if (slash < 0 || equals < 0)
+            return QStringLiteral("not a setting");
+        const QString tab = setting.left(slash);
+        QString name = setting.mid(slash + 1, equals - slash - 1);
+        const QString value = setting.mid(equals + 1);
+        const QString missing = optional ? QStringLiteral("skipped") : QStringLiteral("not offered");
+
+        QWidget *root = open_tab(tab);
+        if (!root)
+            return optional ? missing : QStringLiteral("no tab \"%1\"").arg(tab);
+        int column = -1;
+        bool below = false;
+        if (name.endsWith(QLatin1String(":below"))) {
+            below = true;
+            name.chop(6);
+        }
+        const int at = name.indexOf(QLatin1Char('@'));
+        if (at >= 0) {
+            column = name.mid(at + 1).toInt();
+            name = name.left(at);
+        }
+        QWidget *editor = root->findChild<QWidget *>(name);
+        if (editor && below)
+            editor = bits_below(editor);
+        if (auto *table = qobject_cast<QTableWidget *>(editor))
+            editor = column >= 0 && column < table->columnCount() ? table->cellWidget(0, column) : nullptr;
+        if (!editor || !editor->isVisibleTo(root) || !editor->isEnabled())
+            return missing;
+        if (optional) {
+            auto *combo = qobject_cast<QComboBox *>(editor);
+            if (combo && combo->findText(value) < 0)
+                return missing;
+        }
+        return set(editor, value);
+    }
+
+private:
+    QWidget *open_tab(const QString &text)
+    {
+        int index = -1;
+        for (int i = 0; i < page->tab_bar->count(); ++i) {
+            if (page->tab_bar->tabText(i) == text)
+                index = i;
+        }
+        if (index < 0)
+            return nullptr;
+        page->tab_bar->setCurrentIndex(index);
+        auto *stack = qobject_cast<QStackedLayout *>(page->page->layout());
+        return stack ? stack->currentWidget() : page->page.data();
+    }
+
+    static QString set(QWidget *editor, const QString &value)
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            const int index = combo->findText(value);
+            if (index < 0)
+                return QStringLiteral("%1 does not offer \"%2\"").arg(combo->objectName(), value);
+            combo->setCurrentIndex(index);
+            return combo->currentText() == value
+                       ? QString()
+                       : QStringLiteral("%1 shows \"%2\"").arg(combo->objectName(), combo->currentText());
+        }
+        if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+            const int number = value.toInt();
+            if (number < spin->minimum() || number > spin->maximum())
+                return QStringLiteral("%1 takes %2 to %3").arg(spin->objectName()).arg(spin->minimum()).arg(spin->maximum());
+            spin->setValue(number);
+            return spin->value() == number ? QString() : QStringLiteral("%1 changed").arg(spin->objectName());
+        }
+        if (auto *spin = qobject_cast<QDoubleSpinBox *>(editor)) {
+            const double number = value.toDouble();
+            if (number < spin->minimum() || number > spin->maximum())
+                return QStringLiteral("%1 takes %2 to %3").arg(spin->objectName()).arg(spin->minimum()).arg(spin->maximum());
+            spin->setValue(number);
+            return qFuzzyCompare(spin->value() + 1, number + 1) ? QString()
+                                                                : QStringLiteral("%1 changed").arg(spin->objectName());
+        }
+        if (auto *check = qobject_cast<QCheckBox *>(editor)) {
+            if ((value == QLatin1String("on")) != check->isChecked())
+                check->click();
+            return QString();
+        }
+        if (auto *bits = qobject_cast<KBitWidget *>(editor)) {
+            for (int i = 0; i < value.size() && i < bits->size(); ++i) {
+                const bool on = value.at(i) == QLatin1Char('1');
+                if (bits->testBit(i) == on)
+                    continue;
+                auto *box = qobject_cast<QCheckBox *>(bits->layout_item(2 * i)->widget());
+                if (!box || !box->isEnabled())
+                    return QStringLiteral("bit %1 not offered").arg(i);
+                box->click();
+            }
+            return QString();
+        }
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->setFocus();
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_Delete);
+            QTest::keyClicks(line, value);
+            QTest::keyClick(line, Qt::Key_Return);
+            return line->text() == value ? QString() : QStringLiteral("the editor shows \"%1\"").arg(line->text());
+        }
+        return QStringLiteral("%1: no editor kind known").arg(editor->metaObject()->className());
+    }
+
+    KDevice *page;
+};
+
+} // namespace
+
+class tst_roundtrip : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void through_the_device_data();
+    void through_the_device();
+    void through_a_file_data();
+    void through_a_file();
+
+private:
+    void models_table();
+    // A fresh page of the model, set by a user with its line's set when
+    // varied; an empty text, or why the set does not fit the model.
+    QString prepare(int model, bool varied, std::unique_ptr<KDevice> *page);
+
+    DeviceLines lines;
+    QTemporaryDir folder;
+    std::unique_ptr<RoundTrip> trip;
+};
+
+void tst_roundtrip::initTestCase()
+{
+    QString error;
+    QVERIFY2(lines.load(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"), &error),
+             qPrintable(error));
+    QVERIFY(folder.isValid());
+    // Every line, every model it lists.
+    QStringList seen;
+    for (const DeviceLines::Model &model : qAsConst(lines.models)) {
+        if (!seen.contains(model.line->name))
+            seen << model.line->name;
+    }
+    QCOMPARE(seen.size(), DeviceLines::lines().size());
+    trip.reset(new RoundTrip(lines, folder.path()));
+}
+
+void tst_roundtrip::models_table()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("varied");
+    for (int i = 0; i < lines.models.size(); ++i) {
+        const QByteArray name = lines.models.at(i).name.toUtf8();
+        QTest::newRow((name + " defaults").constData()) << i << false;
+        QTest::newRow((name + " varied").constData()) << i << true;
+    }
+}
+
+QString tst_roundtrip::prepare(int model, bool varied, std::unique_ptr<KDevice> *page)
+{
+    *page = trip->fresh_page(model);
+    if (!*page)
+        return QStringLiteral("no page");
+    if (!varied)
+        return QString();
+    PageUser user(page->get());
+    int applied = 0;
+    for (const QString &step : set_of(lines.models.at(model).line->name)) {
+        const QString result = user.apply(step);
+        if (result == QLatin1String("skipped"))
+            continue;
+        if (!result.isEmpty())
+            return step + QStringLiteral(": ") + result;
+        ++applied;
+    }
+    return applied < 2 ? QStringLiteral("fewer than two settings changed") : QString();
+}
+
+void tst_roundtrip::through_the_device_data()
+{
+    models_table();
+}
+
+void tst_roundtrip::through_the_device()
+{
+    QFETCH(int, model);
+    QFETCH(bool, varied);
+    MessageBoxAnswerer boxes;
+    std::unique_ptr<KDevice> page;
+    const QString unfit = prepare(model, varied, &page);
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
+
+    bool written = false;
+    const QString fault = trip->through_device(model, page.get(), &written);
+    QVERIFY2(written, "the page refused to write its settings");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(!trip->first_writes.isEmpty());
+    if (varied) {
+        // The set reached the device: not what a fresh page writes.
+        std::unique_ptr<KDevice> fresh = trip->fresh_page(model);
+        MemoryProto device;
+        QVERIFY(fresh->write_eeprom(&device));
+        QVERIFY(device.memory != MemoryProto().memory);
+        MemoryProto again;
+        QVERIFY(page->write_eeprom(&again));
+        QVERIFY(again.memory != device.memory);
+    }
+    QCOMPARE(boxes.count(), 0);
+}
+
+void tst_roundtrip::through_a_file_data()
+{
+    models_table();
+}
+
+void tst_roundtrip::through_a_file()
+{
+    QFETCH(int, model);
+    QFETCH(bool, varied);
+    MessageBoxAnswerer boxes;
+    std::unique_ptr<KDevice> page;
+    const QString unfit = prepare(model, varied, &page);
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
+
+    bool saved = false;
+    const QString fault = trip->through_file(model, page.get(), &saved);
+    QVERIFY2(saved, "the page refused to save its settings");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (varied) {
+        std::unique_ptr<KDevice> fresh = trip->fresh_page(model);
+        QByteArray defaults;
+        QVERIFY(fresh->save_config(defaults));
+        QVERIFY(trip->first_file != defaults);
+    }
+    QCOMPARE(boxes.count(), 0);
+}
+
+QTEST_MAIN(tst_roundtrip)
+#include "tst_roundtrip.moc"
