@@ -80,6 +80,9 @@ public:
     void set_range_limits(quint8 channel, int sensor_id, QDoubleSpinBox *min_spin,
                           QDoubleSpinBox *max_spin, bool reset);
     void fill_base_resistances(const KSensorChar &chr, QComboBox *combo) const;
+    // The base positions of the model's longest base list, for a channel that
+    // is no thermoresistance; the position shown stays, no slot runs.
+    void fill_every_base_position(QComboBox *combo) const;
     void comboPosTo_TR_base(int position, KSensorChar &chr) const;
 
     // The Tools page, built by the converter page's constructor in this

@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QDoubleSpinBox>
 #include <QLocale>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -144,6 +145,35 @@ void KAnIODevice::fill_base_resistances(const KSensorChar &chr, QComboBox *combo
             selected = int(i);
     }
     combo->setCurrentIndex(qMax(selected, 0));
+}
+
+// A channel that is no thermoresistance still stores its "Sensor R" row, only
+// hidden. What the combo offers must not hang on the thermoresistance the
+// channel had before: a fresh page reading what this page wrote would offer
+// other positions, refuse the one stored and write 0xFF back. So every such
+// channel offers the positions of the model's longest list, which hold any
+// position a thermoresistance of the model stores.
+void KAnIODevice::fill_every_base_position(QComboBox *combo) const
+{
+    if (!combo || !anio_descr || !anio_descr->ranges)
+        return;
+    const KSensorRange *longest = nullptr;
+    for (quint32 i = 0; i < anio_descr->range_count; ++i) {
+        const KSensorRange &row = anio_descr->ranges[i];
+        if (!longest || row.base_count > longest->base_count)
+            longest = &row;
+    }
+    if (!longest)
+        return;
+    // The position is the stored value: it stays, and no slot takes it for
+    // a choice of the user (the base slot would recompute the wire resistance).
+    const QSignalBlocker blocker(combo);
+    const int position = combo->currentIndex();
+    combo->clear();
+    const quint32 count = qMin<quint32>(longest->base_count, KSensorRange::max_bases);
+    for (quint32 i = 0; i < count; ++i)
+        combo->addItem(shortest_number(longest->base_resistances[i]) + tr(" Ohm"));
+    combo->setCurrentIndex(position < combo->count() ? position : -1);
 }
 
 void KAnIODevice::comboPosTo_TR_base(int position, KSensorChar &chr) const

@@ -151,6 +151,9 @@ private:
     void range_limit_changed(int channel, int sensor_id, QDoubleSpinBox *min_spin, QDoubleSpinBox *max_spin);
     // A parameter row's page value (default / scale - offset); false past the table.
     static bool shown_default(int row, double *value);
+    // The page values a row of an integer type can store; false for others.
+    static bool stored_limits(int row, double *min, double *max);
+    void open_temperature_limits(Ui::KZVRx7x *form);
     void set_type_index(QComboBox *combo, int type_index);
     void prefill_tools(int channel);
     // Each channel's threshold limits from its own input's range (read and

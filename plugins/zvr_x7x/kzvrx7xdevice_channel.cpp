@@ -68,6 +68,37 @@ void clear_style(QObject *sender)
 
 } // namespace
 
+bool KZVRx7xDevice::stored_limits(int row, double *min, double *max)
+{
+    if (row < 0 || row >= param_count)
+        return false;
+    const KParamDesc &p = param_table[row];
+    double low = 0, high = 0;
+    switch (p.type) {
+    case PT_INT8:
+        low = -128;
+        high = 127;
+        break;
+    case PT_UINT8:
+        high = 255;
+        break;
+    case PT_INT16:
+        low = -32768;
+        high = 32767;
+        break;
+    case PT_UINT16:
+        high = 65535;
+        break;
+    default:
+        return false;
+    }
+    const double a = p.shown_from_stored(low);
+    const double b = p.shown_from_stored(high);
+    *min = qMin(a, b);
+    *max = qMax(a, b);
+    return true;
+}
+
 bool KZVRx7xDevice::shown_default(int row, double *value)
 {
     if (row < 0 || row >= param_count)
@@ -205,7 +236,9 @@ void KZVRx7xDevice::fill_sensor_chars(Ui::KZVRx7x *form, KSensorChar &chr, int t
     {
         const QSignalBlocker type_blocker(form->sensorTypeCombo);
         const QSignalBlocker char_blocker(form->sensorCharCombo);
-        fill_sensor_controls(*this, channel, form, chr, type_index, [](int) {});
+        const int kind = fill_sensor_controls(*this, channel, form, chr, type_index, [](int) {});
+        if (kind != thermoresistance)
+            fill_every_base_position(form->sensor_base_combo);
         form->sensorTypeCombo->setCurrentIndex(type_index);
         form->sensorCharCombo->setCurrentIndex(char_index);
     }
@@ -224,8 +257,10 @@ void KZVRx7xDevice::apply_sensor_limits(Ui::KZVRx7x *form, const KSensorChar &ch
     form->sensor_base_combo->setEnabled(true);
     form->t_max_spin->setEnabled(true);
     form->t_min_spin->setEnabled(true);
-    if (chr.data.kind != thermoresistance && chr.data.kind != thermocouple)
+    if (chr.data.kind != thermoresistance && chr.data.kind != thermocouple) {
+        open_temperature_limits(form);
         return;
+    }
     // Without a range row the limits count as 0 .. 1.
     const double max = chr.range ? double(chr.range->t_max) : 1.0;
     const double min = chr.range ? double(chr.range->t_min) : 0.0;
@@ -235,6 +270,25 @@ void KZVRx7xDevice::apply_sensor_limits(Ui::KZVRx7x *form, const KSensorChar &ch
     form->t_min_spin->setMinimum(min);
     form->t_max_spin->setValue(max);
     form->t_min_spin->setValue(min);
+}
+
+// A voltage or resistance input has no temperature range, but its channel
+// still stores the two temperature rows, hidden. Their limits must not hang
+// on the temperature sensor the channel had before: a fresh page reading what
+// this page wrote would clamp a value this page kept (a thermocouple's 1200
+// under the default thermometer's 450) and write another one back. So they
+// take every value the rows can store, and the values stay.
+void KZVRx7xDevice::open_temperature_limits(Ui::KZVRx7x *form)
+{
+    const int channel = channel_forms.indexOf(form);
+    double min = 0, max = 0;
+    if (channel < 0 || !stored_limits(t_max_row + channel, &min, &max))
+        return;
+    for (QDoubleSpinBox *spin : {form->t_max_spin, form->t_min_spin}) {
+        // Widening never moves a value, so no slot runs.
+        spin->setMaximum(qMax(max, spin->maximum()));
+        spin->setMinimum(qMin(min, spin->minimum()));
+    }
 }
 
 // ---- ranges and thresholds --------------------------------------------------

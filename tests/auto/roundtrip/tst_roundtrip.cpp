@@ -358,6 +358,8 @@ private slots:
     void through_the_device();
     void through_a_file_data();
     void through_a_file();
+    void sensor_changes_data();
+    void sensor_changes();
 
 private:
     void models_table();
@@ -473,6 +475,62 @@ void tst_roundtrip::through_a_file()
         QVERIFY(fresh->save_config(defaults));
         QVERIFY(trip->first_file != defaults);
     }
+    QCOMPARE(boxes.count(), 0);
+}
+
+// A channel whose sensor the user changes keeps the rows of the sensor it had
+// (the temperature range, the base resistance): hidden, but still stored.
+// A fresh page reading them must take them as this page holds them, whatever
+// sensor it showed before.
+void tst_roundtrip::sensor_changes_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("steps");
+    const QString zvr_370 = QString::fromUtf8("\u0417\u0412\u0420-370-220");
+    const QString zvr_173 = QString::fromUtf8("\u0417\u0412\u0420-173-201");
+    const QString rtd_only = QString::fromUtf8("\u0417\u0412\u0420-173-211");
+    const QStringList thermocouple_then_voltage = {
+        "Channel 2/sensorTypeCombo=Thermocouple", "Channel 2/t_max_spin=1100",
+        "Channel 2/t_min_spin=100", "Channel 2/sensorTypeCombo=Voltage"};
+    const QStringList thermocouple_then_resistance = {
+        "Channel 1/sensorTypeCombo=Thermocouple", "Channel 1/t_min_spin=-200",
+        "Channel 1/sensorTypeCombo=Resistance"};
+    const QStringList copper_then_thermocouple = {
+        "Channel 1/sensorCharCombo=Cu \u03b1=0.00426", "Channel 1/sensor_base_combo=100 Ohm",
+        "Channel 1/sensorTypeCombo=Thermocouple"};
+    const QStringList copper_then_resistance = {
+        "Channel 2/sensorCharCombo=Cu \u03b1=0.00426", "Channel 2/sensor_base_combo=100 Ohm",
+        "Channel 2/sensorTypeCombo=Resistance"};
+    for (const QString &model : {zvr_370, zvr_173}) {
+        const QByteArray name = model.toUtf8();
+        QTest::newRow((name + " thermocouple range, then voltage").constData()) << model << thermocouple_then_voltage;
+        QTest::newRow((name + " thermocouple range, then resistance").constData()) << model << thermocouple_then_resistance;
+        QTest::newRow((name + " 100 Ohm copper, then thermocouple").constData()) << model << copper_then_thermocouple;
+    }
+    QTest::newRow((rtd_only.toUtf8() + " 100 Ohm copper, then resistance").constData()) << rtd_only << copper_then_resistance;
+}
+
+void tst_roundtrip::sensor_changes()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, steps);
+    const int index = lines.index_of(model);
+    QVERIFY(index >= 0);
+    MessageBoxAnswerer boxes;
+    std::unique_ptr<KDevice> page = trip->fresh_page(index);
+    PageUser user(page.get());
+    for (const QString &step : qAsConst(steps)) {
+        const QString result = user.apply(step);
+        QVERIFY2(result.isEmpty(), qPrintable(step + QStringLiteral(": ") + result));
+    }
+    bool written = false;
+    QString fault = trip->through_device(index, page.get(), &written);
+    QVERIFY(written);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    bool saved = false;
+    fault = trip->through_file(index, page.get(), &saved);
+    QVERIFY(saved);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(boxes.count(), 0);
 }
 
