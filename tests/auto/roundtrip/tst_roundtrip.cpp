@@ -7,14 +7,22 @@
 //
 // The pages come from the built plug-ins through their create_device, as the
 // program makes them; the device is the in-memory endpoint, which stores
-// exactly the blocks a write sends and answers a read from them; the files
-// are real files in a temporary folder, written as the window writes them.
+// exactly the blocks a write sends and answers a read from them (a table
+// below shows a simulated USB device behind the real transport storing the
+// same); the files are real files in a temporary folder, written as the
+// window writes them.
 #include "devicelines.h"
 #include "kbitwidget.h"
 #include "kdevice.h"
+#include "kpelmory.h"
+#include "ktarvo.h"
+#include "kusbhid.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
 #include "roundtrip.h"
+#include "simpelmorydevice.h"
+#include "simtarvodevice.h"
+#include "simusblink.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -360,6 +368,8 @@ private slots:
     void through_a_file();
     void sensor_changes_data();
     void sensor_changes();
+    void through_the_transport_data();
+    void through_the_transport();
 
 private:
     void models_table();
@@ -532,6 +542,66 @@ void tst_roundtrip::sensor_changes()
     QVERIFY(saved);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(boxes.count(), 0);
+}
+
+// The in-memory endpoint stands for the device in the tests above. Here the
+// device is a simulator behind the real USB transport and endpoint, one model
+// for each protocol: what a page writes there is what the endpoint holds, and
+// the round trip holds through it too.
+void tst_roundtrip::through_the_transport_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("block_protocol");
+    QTest::newRow("block protocol") << QString::fromUtf8("\u0417\u0412\u0420-173-201") << true;
+    QTest::newRow("byte protocol") << QStringLiteral("ZVR-625-003") << false;
+    QTest::newRow("byte protocol, slave list") << QStringLiteral("YLM-308-100-000-100") << false;
+}
+
+void tst_roundtrip::through_the_transport()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, block_protocol);
+    const int index = lines.index_of(model);
+    QVERIFY(index >= 0);
+    MessageBoxAnswerer boxes;
+    std::unique_ptr<KDevice> page;
+    const QString unfit = prepare(index, true, &page);
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
+
+    MemoryProto held;
+    QVERIFY(page->write_eeprom(&held));
+
+    SimUsbLink link;
+    SimPelmoryDevice block_device;
+    SimTarvoDevice byte_device;
+    std::unique_ptr<KProto> proto;
+    QByteArray *memory = nullptr;
+    if (block_protocol) {
+        proto.reset(new KPelmory);
+        memory = &block_device.memory;
+    } else {
+        proto.reset(new KTarvo);
+        memory = &byte_device.memory;
+    }
+    // Erased memory, as the endpoint's, so both start from the same device.
+    memory->fill(char(0xFF));
+    (*memory)[104] = char(page->type_id);
+    proto->set_backend(link.usb());
+    QVERIFY(link.connect_device(block_protocol ? static_cast<SimHidDevice *>(&block_device) : &byte_device));
+    QVERIFY(proto->is_attached);
+
+    QVERIFY(page->write_eeprom(proto.get()));
+    const QByteArray written = *memory;
+    for (const DeviceLines::Window &window : lines.models.at(index).line->windows)
+        QCOMPARE(written.mid(window.address, window.size).toHex(' '),
+                 held.memory.mid(window.address, window.size).toHex(' '));
+
+    std::unique_ptr<KDevice> reader = trip->fresh_page(index);
+    QVERIFY(reader->read_cfg_from_device(proto.get()));
+    QVERIFY(reader->write_eeprom(proto.get()));
+    QCOMPARE(memory->toHex(' '), written.toHex(' '));
+    QCOMPARE(boxes.count(), 0);
+    link.disconnect_device();
 }
 
 QTEST_MAIN(tst_roundtrip)
