@@ -208,6 +208,12 @@ bool KZVR370Device::value_from_widget(QWidget *editor, int param_index, float *v
     }
     if (editor && editor == form->mb_break_spin && form->mb_link_check_combo->currentIndex() == 0)
         *value = 0;
+    // A link check the combo does not show (a damaged file without a timeout
+    // line) goes out as what the timeout row makes of it: the timeout is
+    // saved as it is, and every load takes a timeout for "on". Saved as the
+    // -1 the combo holds, the next load would show "on" and save another file.
+    if (param_index == row_link_check && form->mb_link_check_combo->currentIndex() < 0)
+        *value = 1;
     return true;
 }
 

@@ -370,6 +370,8 @@ private slots:
     void sensor_changes();
     void through_the_transport_data();
     void through_the_transport();
+    void damaged_files_data();
+    void damaged_files();
 
 private:
     void models_table();
@@ -542,6 +544,48 @@ void tst_roundtrip::sensor_changes()
     QVERIFY(saved);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(boxes.count(), 0);
+}
+
+// A file the user edited by hand or that got damaged: what the page loads
+// from it and saves, loaded onto a fresh page and saved again, is the same
+// file. Each row changes a fresh page's file: "key = value" puts that line in
+// place of the key's line, "key" alone removes the key's line.
+void tst_roundtrip::damaged_files_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("changes");
+    const QString zvr_370 = QString::fromUtf8("\u0417\u0412\u0420-370-101");
+    QTest::newRow("link check the page does not offer, no timeout")
+        << zvr_370 << QStringList({"Link check = 5", "Link break timeout"});
+}
+
+void tst_roundtrip::damaged_files()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, changes);
+    const int index = lines.index_of(model);
+    QVERIFY(index >= 0);
+    MessageBoxAnswerer boxes;
+    QByteArray text;
+    QVERIFY(trip->fresh_page(index)->save_config(text));
+    for (const QString &change : qAsConst(changes)) {
+        const QByteArray key = change.section(QLatin1Char('='), 0, 0).trimmed().toLatin1();
+        QList<QByteArray> lines_of_file = text.split('\n');
+        int found = -1;
+        for (int i = 0; i < lines_of_file.size(); ++i) {
+            if (lines_of_file.at(i).split('=').first().trimmed() == key)
+                found = i;
+        }
+        QVERIFY2(found >= 0, key.constData());
+        if (change.contains(QLatin1Char('=')))
+            lines_of_file[found] = change.toLatin1() + '\r';
+        else
+            lines_of_file.removeAt(found);
+        text = lines_of_file.join('\n');
+    }
+    const QString fault = trip->from_config_file(index, text);
+    QCOMPARE(int(trip->last_stage), int(RoundTrip::Checked));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // The in-memory endpoint stands for the device in the tests above. Here the
