@@ -29,14 +29,10 @@ KZVR173Plug::KZVR173Plug()
     family = x7x_text(0) + QStringLiteral("-173");
 }
 
-KDevice *KZVR173Plug::create_by_index(int row)
+KDevice *KZVR173Plug::create_page(int row, const QString &caption)
 {
-    if (row < 0 || row >= zvr173_model_count)
-        return nullptr;
-    const KZVRx7xModel &model = zvr173_model_table[row];
-    const QString caption = x7x_text(0) + QString::fromUtf8(model.suffix);
-    return new KZVR173Device(model.device_code, zvr173_model_count, zvr173_model_table, row,
-                             proxy_for(model.device_code), &model_names[row], &caption);
+    const int code = model_table[row].device_code;
+    return new KZVR173Device(code, model_count, model_table, row, proxy_for(code), &model_names[row], &caption);
 }
 
 QString KZVR173Plug::description()

@@ -13,9 +13,11 @@ class KZVR173Plug : public KZVRx7xPlug
 public:
     KZVR173Plug();
 
-    KDevice *create_by_index(int row) override;
     QString description() override;
     QString group_picture() override;
+
+protected:
+    KDevice *create_page(int row, const QString &caption) override;
 };
 
 #endif // KZVR173PLUG_H

@@ -49,12 +49,9 @@ QString KZVR370Plug::group_picture()
     return QStringLiteral(":/zvr370/group");
 }
 
-KDevice *KZVR370Plug::create_by_index(int row)
+KDevice *KZVR370Plug::create_page(int row, const QString &caption)
 {
-    if (row < 0 || row >= zvr370_model_count)
-        return nullptr;
-    const KZVRx7xModel &model = zvr370_model_table[row];
-    const QString caption = x7x_text(0) + QString::fromUtf8(model.suffix);
-    return new KZVR370Device(model.device_code, zvr370_model_count, zvr370_model_table, row,
-                             proxy_for(model.device_code), &model_names[row], &caption, model.isolated != 0);
+    const KZVRx7xModel &model = model_table[row];
+    return new KZVR370Device(model.device_code, model_count, model_table, row, proxy_for(model.device_code),
+                             &model_names[row], &caption, model.isolated != 0);
 }

@@ -15,7 +15,9 @@ public:
 
     QString description() override;
     QString group_picture() override;
-    KDevice *create_by_index(int row) override;
+
+protected:
+    KDevice *create_page(int row, const QString &caption) override;
 };
 
 #endif // KZVR370PLUG_H

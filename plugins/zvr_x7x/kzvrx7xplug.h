@@ -26,12 +26,19 @@ public:
     QString family_name() override;
     // The page of the first row with that name; null for a name not listed.
     KDevice *create_device(const QString &model) override;
-    // A new page for a row of the model table.
-    virtual KDevice *create_by_index(int row) = 0;
+    // A new page for a row of the model table, captioned with the family
+    // prefix and the row's suffix; null for a row outside the table.
+    KDevice *create_by_index(int row);
 
     QStringList model_names; // one per table row, in table order
     QString family;          // set by the model line
     int model_count;
+
+protected:
+    // The model line's page for a row inside the table.
+    virtual KDevice *create_page(int row, const QString &caption) = 0;
+
+    const KZVRx7xModel *const model_table;
 };
 
 #endif // KZVRX7XPLUG_H
