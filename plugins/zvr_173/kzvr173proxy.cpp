@@ -16,12 +16,18 @@ KZVR173Proxy::KZVR173Proxy(quint8 rtd_only, quint8 quiet)
 {
 }
 
-void KZVR173Proxy::set_input_picture(int channel, const QString &path)
+void KZVR173Proxy::set_channel_picture(ChannelLayer layer, int channel, const QString &path)
 {
     if (!device || channel < 0 || channel >= device->channel_forms.size())
         return;
+    using Label = KSvgWidget *Ui::KZVRx7x::*;
+    static const Label labels[2][2] = {
+        {&Ui::KZVRx7x::pic_input1_label, &Ui::KZVRx7x::pic_input2_label},
+        {&Ui::KZVRx7x::pic_outs1_label, &Ui::KZVRx7x::pic_outs2_label},
+    };
+    const Label label = labels[layer == ChannelLayer::input ? 0 : 1][channel == 0 ? 0 : 1];
     for (Ui::KZVRx7x *form : qAsConst(device->channel_forms))
-        (channel == 0 ? form->pic_input1_label : form->pic_input2_label)->load_svg_file(path, translate_svg);
+        (form->*label)->load_svg_file(path, translate_svg);
 }
 
 void KZVR173Proxy::set_mode_picture(const QString &path)
@@ -30,14 +36,6 @@ void KZVR173Proxy::set_mode_picture(const QString &path)
         return;
     for (Ui::KZVRx7x *form : qAsConst(device->channel_forms))
         form->pic_dsp_label->load_svg_file(path, translate_svg);
-}
-
-void KZVR173Proxy::set_output_picture(int channel, const QString &path)
-{
-    if (!device || channel < 0 || channel >= device->channel_forms.size())
-        return;
-    for (Ui::KZVRx7x *form : qAsConst(device->channel_forms))
-        (channel == 0 ? form->pic_outs1_label : form->pic_outs2_label)->load_svg_file(path, translate_svg);
 }
 
 KZVR173ChannelState KZVR173Proxy::channel_state(int channel) const
@@ -61,7 +59,7 @@ void KZVR173Proxy::update_input_picture(int channel)
         return;
     const KZVR173ChannelState states[2] = {channel_state(0), channel_state(1)};
     const KZVR173Layers l = zvr173_layers(51, states);
-    set_input_picture(channel, zvr173_mode_path(channel == 0 ? l.input1 : l.input2));
+    set_channel_picture(ChannelLayer::input, channel, zvr173_mode_path(channel == 0 ? l.input1 : l.input2));
 }
 
 void KZVR173Proxy::sync_output_action()
@@ -89,11 +87,11 @@ void KZVR173Proxy::draw_layers(int device_code)
         return;
     const KZVR173ChannelState states[2] = {channel_state(0), channel_state(1)};
     const KZVR173Layers l = zvr173_layers(device_code, states);
-    set_input_picture(0, zvr173_mode_path(l.input1));
+    set_channel_picture(ChannelLayer::input, 0, zvr173_mode_path(l.input1));
     if (!l.input2.isEmpty())
-        set_input_picture(1, zvr173_mode_path(l.input2));
+        set_channel_picture(ChannelLayer::input, 1, zvr173_mode_path(l.input2));
     set_mode_picture(zvr173_mode_path(l.mode));
-    set_output_picture(0, zvr173_mode_path(l.output1));
+    set_channel_picture(ChannelLayer::output, 0, zvr173_mode_path(l.output1));
     if (!l.output2.isEmpty())
-        set_output_picture(1, zvr173_mode_path(l.output2));
+        set_channel_picture(ChannelLayer::output, 1, zvr173_mode_path(l.output2));
 }

@@ -15,12 +15,14 @@ class KZVR173Proxy : public KZVRx7xProxy
 public:
     KZVR173Proxy(quint8 rtd_only, quint8 quiet);
 
+    // The two layers each channel has of its own.
+    enum class ChannelLayer { input, output };
+
     // Layer loaders: the same picture on the first channel tab and, on
     // two-channel models, on the second. A channel beyond the pages loads
     // nothing.
-    void set_input_picture(int channel, const QString &path);
+    void set_channel_picture(ChannelLayer layer, int channel, const QString &path);
     void set_mode_picture(const QString &path);
-    void set_output_picture(int channel, const QString &path);
 
     // The two-channel barrier's steps: a channel's input layer, and the
     // output action rows and cold junctions that follow the other channel.
