@@ -72,16 +72,11 @@ KZVR370Device::KZVR370Device(int device_code, int model_count_, const KZVRx7xMod
     load_all_defaults();
     load_serial_params(0);
 
-    using Combo = void (QComboBox::*)(int);
-    using Spin = void (QSpinBox::*)(int);
-    const Combo index = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    const Spin value = QOverload<int>::of(&QSpinBox::valueChanged);
-    for (QComboBox *combo : {form->baud_rate_combo, form->parity_combo, form->stop_bits_combo,
-                             form->line_term_combo, form->mb_crc_errors_reaction_combo,
-                             form->mb_link_check_combo, form->mb_fault_status_combo})
-        connect(combo, index, this, &KZVR370Device::serialParamChanged);
-    for (QSpinBox *spin : {form->mb_address_spin, form->mb_interval_spin, form->mb_break_spin})
-        connect(spin, value, this, &KZVR370Device::serialParamChanged);
+    for (QComboBox *combo : serial_combos())
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &KZVR370Device::serialParamChanged);
+    for (QSpinBox *spin : serial_spins())
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &KZVR370Device::serialParamChanged);
 
     preset_splitting();
     for (int channel = 0; channel < channel_forms.size(); ++channel)
@@ -94,16 +89,23 @@ KZVR370Device::~KZVR370Device()
 {
     // The serial editors go with the page widget, after this object.
     if (form && form->mb_address_spin) {
-        for (QObject *editor : {static_cast<QObject *>(form->baud_rate_combo), static_cast<QObject *>(form->parity_combo),
-                                static_cast<QObject *>(form->stop_bits_combo), static_cast<QObject *>(form->line_term_combo),
-                                static_cast<QObject *>(form->mb_crc_errors_reaction_combo),
-                                static_cast<QObject *>(form->mb_link_check_combo),
-                                static_cast<QObject *>(form->mb_fault_status_combo),
-                                static_cast<QObject *>(form->mb_address_spin),
-                                static_cast<QObject *>(form->mb_interval_spin),
-                                static_cast<QObject *>(form->mb_break_spin)})
-            editor->disconnect(this);
+        for (QComboBox *combo : serial_combos())
+            combo->disconnect(this);
+        for (QSpinBox *spin : serial_spins())
+            spin->disconnect(this);
     }
+}
+
+// The serial editors whose changes the page follows.
+QVector<QComboBox *> KZVR370Device::serial_combos() const
+{
+    return {form->baud_rate_combo, form->parity_combo, form->stop_bits_combo, form->line_term_combo,
+            form->mb_crc_errors_reaction_combo, form->mb_link_check_combo, form->mb_fault_status_combo};
+}
+
+QVector<QSpinBox *> KZVR370Device::serial_spins() const
+{
+    return {form->mb_address_spin, form->mb_interval_spin, form->mb_break_spin};
 }
 
 void KZVR370Device::build_serial_items()

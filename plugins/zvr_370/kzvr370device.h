@@ -4,6 +4,11 @@
 #include "kserialdataface.h"
 #include "kzvrx7xdevice.h"
 
+#include <QVector>
+
+class QComboBox;
+class QSpinBox;
+
 // A ZVR-370 converter page: the family page with a Modbus RTU settings tab,
 // output combos with an "Off" item and, while a threshold mode governs the
 // channel, the two external indicator outputs; the value hooks of the rows
@@ -48,6 +53,8 @@ public slots:
 private:
     void build_serial_items();
     void build_sensor_type_items();
+    QVector<QComboBox *> serial_combos() const;
+    QVector<QSpinBox *> serial_spins() const;
     int out_combo_channel(const QWidget *editor) const;
 };
 
