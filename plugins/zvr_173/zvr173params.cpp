@@ -3,12 +3,14 @@
 // configuration file. Every row is a channel row, channel 1 in the even row;
 // the row numbers are those of the family, which reaches rows by index.
 //
-// Built when the library loads, in this order: the two description fields the
-// rows depend on (the sensor-id key and the range count), then the rows, then
-// the defaults of the voltage and resistance limits, which ask the description
-// for the ranges of the linear inputs.
+// Built when the library loads, in this order: the range rows, the two
+// description fields the rows depend on (the sensor-id key and the range
+// count), then the rows, then the defaults of the voltage and resistance
+// limits, which ask the description for the ranges of the linear inputs.
 #include "kaniodescr.h"
 #include "kparamdesc.h"
+#include "ksensorrange.h"
+#include "x7xparams.h"
 #include "zvr173params.h"
 #include "zvr173ranges.h"
 
@@ -41,9 +43,8 @@ KAnIODescr zvr173_descr = {
 
 namespace {
 const bool descr_ready = [] {
-    zvr173_descr.sensor_id_key = "Sensor id";
-    zvr173_descr.range_count = zvr173_range_count;
-    anio_descr = &zvr173_descr;
+    zvr173_load_ranges();
+    zvr173_descr.bind(zvr173_range_count);
     return true;
 }();
 
@@ -122,22 +123,10 @@ ZVR_PARAM_TABLE(zvr173_params)
 
 namespace {
 // The voltage and resistance limits default to the ranges of the linear
-// inputs, unclamped by any wiring.
-const int linear_voltage_id = 19;
-const int linear_resistance_id = 20;
-const int no_wiring = 3;
+// inputs.
 const bool limit_defaults_ready = [] {
-    const struct { int row; int id; bool max; } limits[] = {
-        {36, linear_voltage_id, true},
-        {38, linear_voltage_id, false},
-        {40, linear_resistance_id, true},
-        {42, linear_resistance_id, false},
-    };
-    for (const auto &l : limits) {
-        const float v = float(zvr173_descr.sensor_limit(l.id, l.max, no_wiring));
-        zvr173_params[l.row].default_value = v;
-        zvr173_params[l.row + 1].default_value = v;
-    }
+    x7x_default_linear_limits(zvr173_params, zvr173_descr, KSensorRange::linear_voltage_id);
+    x7x_default_linear_limits(zvr173_params, zvr173_descr, KSensorRange::linear_resistance_id);
     return true;
 }();
 } // namespace

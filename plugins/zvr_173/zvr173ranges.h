@@ -11,6 +11,9 @@ struct KSensorRange;
 // of the linear voltage input for the whole process.
 enum { zvr173_range_count = 20, zvr173_code_count = 3 };
 extern KSensorRange zvr173_sensor_ranges[zvr173_range_count];
+// Fills the rows from the family's usual ranges; the parameter table calls
+// it when the library loads, before anything reads them.
+void zvr173_load_ranges();
 extern const int zvr173_codes[zvr173_code_count];
 extern const quint16 zvr173_adc_limits[zvr173_code_count][4];
 

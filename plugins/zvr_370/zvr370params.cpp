@@ -8,6 +8,8 @@
 // voltage input.
 #include "kaniodescr.h"
 #include "kparamdesc.h"
+#include "ksensorrange.h"
+#include "x7xparams.h"
 #include "zvr370params.h"
 #include "zvr370ranges.h"
 
@@ -38,9 +40,7 @@ KAnIODescr zvr370_descr = {
 
 namespace {
 const bool descr_ready = [] {
-    zvr370_descr.sensor_id_key = "Sensor id";
-    zvr370_descr.range_count = zvr370_range_count;
-    anio_descr = &zvr370_descr;
+    zvr370_descr.bind(zvr370_range_count);
     return true;
 }();
 
@@ -129,16 +129,10 @@ KParamDesc zvr370_params[] = {
 ZVR_PARAM_TABLE(zvr370_params)
 
 namespace {
-// The voltage limits default to the range of the linear voltage input.
-const int linear_voltage_id = 19;
-const int no_wiring = 3;
+// The voltage limits default to the range of the linear voltage input; the
+// resistance limits keep defaults of their own.
 const bool voltage_defaults_ready = [] {
-    const float top = float(zvr370_descr.sensor_limit(linear_voltage_id, true, no_wiring));
-    const float bottom = float(zvr370_descr.sensor_limit(linear_voltage_id, false, no_wiring));
-    zvr370_params[36].default_value = top;
-    zvr370_params[37].default_value = top;
-    zvr370_params[38].default_value = bottom;
-    zvr370_params[39].default_value = bottom;
+    x7x_default_linear_limits(zvr370_params, zvr370_descr, KSensorRange::linear_voltage_id);
     return true;
 }();
 } // namespace

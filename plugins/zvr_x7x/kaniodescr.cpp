@@ -7,6 +7,13 @@ const KAnIODescr *anio_descr = nullptr;
 
 static const int no_wiring = 3;
 
+void KAnIODescr::bind(quint32 range_rows)
+{
+    sensor_id_key = "Sensor id";
+    range_count = range_rows;
+    anio_descr = this;
+}
+
 const KSensorRange *KAnIODescr::range_of(int id) const
 {
     if (!ranges)

@@ -36,6 +36,11 @@ struct KAnIODescr
     // Signal limits (mV) of the thermocouple and voltage gain steps 0 to 4.
     const quint16 *signal_thresholds;
 
+    // Makes this the description of the plug-in being loaded, before its
+    // parameter rows are built: the file key the rows name a channel's
+    // sensor id by, and the count of its range rows.
+    void bind(quint32 range_rows);
+
     // The first range row with that id, or null.
     const KSensorRange *range_of(int id) const;
     // t_max (max) or t_min of the id's row, 0 without a row. A linear
