@@ -1,6 +1,9 @@
 // The converter page: construction, identity, button answers and the
 // page-wide operations. The channel tabs' behaviour is in
-// kzvrx7xdevice_channel.cpp, reading and checking in kzvrx7xdevice_io.cpp.
+// kzvrx7xdevice_defaults.cpp (defaults and stored limits),
+// kzvrx7xdevice_sensor.cpp (sensor, ranges, wire compensation and filter)
+// and kzvrx7xdevice_channel.cpp (editor slots, Tools prefill); reading and
+// checking in kzvrx7xdevice_io.cpp.
 #include "kzvrx7xdevice.h"
 
 #include "kaniodescr.h"
