@@ -167,7 +167,7 @@ bool KTestPage::reset_defaults(bool)
 {
     for (KWidgetTreeItem *item : qAsConst(items)) {
         const KParamDesc &row = param_table[item->param_index];
-        float value = float(double(row.default_value) / double(row.scale) - double(row.offset));
+        float value = float(row.shown_from_stored(row.default_value));
         if (value_to_widget(item->editor, item->param_index, &value, false))
             set_widget_value(item->editor, value, false);
     }

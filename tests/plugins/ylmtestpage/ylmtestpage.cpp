@@ -20,9 +20,7 @@ void put_defaults(KWidgetTreeItem *item)
 {
     if (item->param_index >= 0 && item->editor) {
         const KParamDesc &row = param_table[item->param_index];
-        set_widget_value(item->editor,
-                         float(double(row.default_value) / double(row.scale) - double(row.offset)),
-                         false);
+        set_widget_value(item->editor, float(row.shown_from_stored(row.default_value)), false);
     }
     for (KWidgetTreeItem *child : qAsConst(item->children))
         put_defaults(child);
