@@ -1,4 +1,5 @@
 #include "simylmdevice.h"
+#include "simylmrecord.h"
 
 namespace {
 const int frame_payload = 63;
@@ -13,15 +14,8 @@ void SimYlmDevice::handle(const QByteArray &request)
 {
     switch (quint8(request.at(0))) {
     case 0x03:
-        gathering.append(request.mid(1, frame_payload));
-        if (gathering.size() >= 2) {
-            const int length = (quint8(gathering.at(0)) << 8) | quint8(gathering.at(1));
-            if (gathering.size() >= length + 2) {
-                records.append(gathering.left(length + 2));
-                gathering.clear();
-                reply(record_answer);
-            }
-        }
+        if (gather_ylm_record(gathering, records, request.mid(1, frame_payload)))
+            reply(record_answer);
         return;
     case 0x04:
         ++end_frames;

@@ -1,4 +1,5 @@
 #include "simylmuploader.h"
+#include "simylmrecord.h"
 
 namespace {
 
@@ -22,15 +23,8 @@ bool SimYlmUploader::write(const QByteArray &frame, quint16 size)
 
     switch (report.at(0)) {
     case 0x03:
-        partial += report.mid(1);
-        if (partial.size() >= 2) {
-            const int length = (quint8(partial.at(0)) << 8) | quint8(partial.at(1));
-            if (partial.size() >= length + 2) {
-                records << partial.left(length + 2);
-                partial.clear();
-                answer(record_answers.isEmpty() ? default_answer : record_answers.takeFirst());
-            }
-        }
+        if (gather_ylm_record(partial, records, report.mid(1)))
+            answer(record_answers.isEmpty() ? default_answer : record_answers.takeFirst());
         break;
     case 0x04:
         ++end_frames;
