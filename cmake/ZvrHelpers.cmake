@@ -50,33 +50,6 @@ function(zvr_add_plain_plugin target)
     zvr_program_plugin(${target} ${ARG_OUTPUT_DIR})
 endfunction()
 
-# The time-outs only catch a test that hangs. A build with the sanitizers
-# runs every test several times slower, and a busy machine slows it again
-# (one test that takes 20 s took two minutes there), so that build scales
-# them (scripts/test.sh sets 4).
-set(ZVR_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor on every test's time-out")
-
-# zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE] [TIMEOUT seconds])
-# One QtTest program per class or behaviour, run by CTest on the offscreen
-# platform. SERIAL_LINE marks a test that times frames on a pseudo-terminal:
-# it runs alone, so a busy machine can't stretch the silences it measures.
-function(zvr_add_test name)
-    cmake_parse_arguments(ARG "SERIAL_LINE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-    add_executable(tst_${name} ${ARG_SOURCES})
-    target_link_libraries(tst_${name} PRIVATE ${ARG_LIBS} Qt5::Test)
-    add_test(NAME ${name} COMMAND tst_${name})
-    if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 120)
-    endif()
-    math(EXPR timeout "${ARG_TIMEOUT} * ${ZVR_TEST_TIMEOUT_SCALE}")
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${timeout}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-    if(ARG_SERIAL_LINE)
-        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
-    endif()
-endfunction()
-
 # zvr_firmware_key(<target> [VARIABLE <name>])
 # Compiles a firmware key into <target> alone: the 32 hex digits of the
 # variable (default: the cache variable ZVR_FIRMWARE_KEY_<TARGET>) are the 16
@@ -175,25 +148,4 @@ function(zvr_add_plugin_translation target ts)
         DEPENDS ${ts_path} ${framework_ts} VERBATIM)
     add_custom_target(${target}_translation ALL DEPENDS ${qm})
     add_dependencies(${target} ${target}_translation)
-endfunction()
-
-# zvr_test_translations(<test-target> <plug-in-target> <file.qm> ...)
-# A test that loads a built plug-in gets the plug-in's translations in its own
-# translations/ru/ folder, where the plug-in looks for them beside the
-# program. The copies follow the built files, so a changed .ts reaches the
-# test without relinking it.
-function(zvr_test_translations target plugin)
-    set(ru ${CMAKE_CURRENT_BINARY_DIR}/translations/ru)
-    set(copies)
-    foreach(qm ${ARGN})
-        add_custom_command(OUTPUT ${ru}/${qm}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${ru}
-            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZVR_TRANSLATION_DIR}/${qm} ${ru}/${qm}
-            DEPENDS ${ZVR_TRANSLATION_DIR}/${qm}
-            COMMENT "Copying ${qm} for ${target}")
-        list(APPEND copies ${ru}/${qm})
-    endforeach()
-    add_custom_target(${target}_translations DEPENDS ${copies})
-    add_dependencies(${target}_translations ${plugin} ${plugin}_translation)
-    add_dependencies(${target} ${target}_translations)
 endfunction()

@@ -17,6 +17,7 @@
 #include "simpelmorydevice.h"
 #include "simusblink.h"
 #include "tnumberdialog.h"
+#include "usbmainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,7 +176,7 @@ void tst_coreactions::initTestCase()
 void tst_coreactions::init()
 {
     service_mode = false;
-    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini"));
+    UsbMainWindow::remove_settings();
     device.memory.fill(char(0xFF));
     device.calls.clear();
     device.firmware_packets.clear();
@@ -208,7 +209,7 @@ void tst_coreactions::cleanup()
     delete window;
     window = nullptr;
     service_mode = false;
-    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini"));
+    UsbMainWindow::remove_settings();
 }
 
 KAbstractDeviceTile *tst_coreactions::model_tile(const QString &name)

@@ -15,6 +15,7 @@
 #include "simhidport.h"
 #include "simpelmorydevice.h"
 #include "simserialbus.h"
+#include "usbmainwindow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -124,25 +125,17 @@ private:
     std::shared_ptr<QStringList> port_locations = std::make_shared<QStringList>();
 };
 
-static QString settings_path()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini");
-}
-
 void tst_coreslots::initTestCase()
 {
     register_resources();
-    QFile file(settings_path());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QStringLiteral("[ZVR_Config]\nUsbVendorId=%1\nUsbProductId=%2\n")
-                   .arg(SimHidPort::vendor_id, 0, 16)
-                   .arg(SimHidPort::product_id, 0, 16)
-                   .toLatin1());
+    UsbMainWindow::Settings settings;
+    settings.english = false;
+    QVERIFY(UsbMainWindow::write_settings(settings));
 }
 
 void tst_coreslots::cleanupTestCase()
 {
-    QFile::remove(settings_path());
+    UsbMainWindow::remove_settings();
 }
 
 void tst_coreslots::init()

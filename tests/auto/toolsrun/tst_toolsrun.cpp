@@ -6,7 +6,7 @@
 #include "kabstractdevicetile.h"
 #include "kdevice.h"
 #include "messageboxanswerer.h"
-#include "simhidport.h"
+#include "usbwindowtest.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -16,7 +16,6 @@
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QtTest>
-#include <memory>
 
 namespace {
 
@@ -27,12 +26,11 @@ QString model()
 
 } // namespace
 
-class tst_toolsrun : public QObject
+class tst_toolsrun : public UsbWindowTest
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void calculator_leaves_no_question();
     void test_point_setting_asks_data();
     void test_point_setting_asks();
@@ -47,36 +45,20 @@ private:
         return tools ? tools->findChild<T *>(QLatin1String(name)) : nullptr;
     }
 
-    core *window = nullptr;
-    std::shared_ptr<SimHidPort> hid;
     KDevice *page = nullptr;
-    QString settings;
 };
 
 void tst_toolsrun::initTestCase()
 {
-    settings = QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini");
-    QFile file(settings);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[ZVR_Config]\nEnglish=Yes\n");
-    file.close();
-    hid = std::make_shared<SimHidPort>();
-    core::Links links;
-    links.hid_port = hid;
-    window = new core(QRect(0, 0, 1400, 1000), nullptr, links);
-    window->show();
-    window->finalInit();
+    // No device comes: the USB monitor stays off.
+    UsbMainWindow::Settings settings;
+    settings.usb_ids = false;
+    QVERIFY(start(settings));
     QTRY_VERIFY_WITH_TIMEOUT(window->devices.size() >= 10, 15000);
     for (KDevice *d : qAsConst(window->devices))
         if (d->model_name() == model())
             page = d;
     QVERIFY(page);
-}
-
-void tst_toolsrun::cleanupTestCase()
-{
-    delete window;
-    QFile::remove(settings);
 }
 
 // As a user does it: unfold the group, click the model.

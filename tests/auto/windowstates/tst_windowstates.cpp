@@ -19,6 +19,7 @@
 #include "simhidport.h"
 #include "simpelmorydevice.h"
 #include "simserialbus.h"
+#include "usbmainwindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -509,15 +510,9 @@ void tst_windowstates::identity_on_tile_and_header()
 // shown.
 void tst_windowstates::usb_device_through_transport()
 {
-    const QString settings = QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini");
-    {
-        QFile file(settings);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QStringLiteral("[ZVR_Config]\nUsbVendorId=%1\nUsbProductId=%2\n")
-                           .arg(SimHidPort::vendor_id, 0, 16)
-                           .arg(SimHidPort::product_id, 0, 16)
-                           .toLatin1());
-    }
+    UsbMainWindow::Settings settings;
+    settings.english = false;
+    QVERIFY(UsbMainWindow::write_settings(settings));
     delete boxes;
     delete window;
     auto hid = std::make_shared<SimHidPort>();
@@ -528,7 +523,7 @@ void tst_windowstates::usb_device_through_transport()
     window->show();
     window->finalInit();
     // The other tests run without the USB monitor.
-    QFile::remove(settings);
+    UsbMainWindow::remove_settings();
     QCoreApplication::processEvents();
 
     SimPelmoryDevice device;

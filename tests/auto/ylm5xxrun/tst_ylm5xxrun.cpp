@@ -10,6 +10,7 @@
 #include "shownvalue.h"
 #include "simhidport.h"
 #include "simylmdevice.h"
+#include "usbwindowtest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,7 +84,7 @@ public:
 
 } // namespace
 
-class tst_ylm5xxrun : public QObject
+class tst_ylm5xxrun : public UsbWindowTest
 {
     Q_OBJECT
 
@@ -104,9 +105,7 @@ private:
     }
     QString shown(const QString &name) const;
 
-    std::shared_ptr<SimHidPort> hid;
     SimYlmDevice device;
-    core *window = nullptr;
     Boxes *boxes = nullptr;
     QTemporaryDir dir;
 };
@@ -115,24 +114,15 @@ void tst_ylm5xxrun::initTestCase()
 {
     register_resources();
     QVERIFY(dir.isValid());
-    // The USB monitor runs only with the device ids set.
-    const QString settings = QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini");
-    {
-        QFile file(settings);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QStringLiteral("[ZVR_Config]\nUsbVendorId=%1\nUsbProductId=%2\n")
-                       .arg(SimHidPort::vendor_id, 0, 16)
-                       .arg(SimHidPort::product_id, 0, 16)
-                       .toLatin1());
-    }
-    hid = std::make_shared<SimHidPort>();
-    core::Links links;
-    links.hid_port = hid;
-    window = new core(QRect(0, 0, 1200, 900), nullptr, links);
     boxes = new Boxes;
-    window->show();
-    window->finalInit();
-    QFile::remove(settings);
+    // Without the English setting, as a first start; no translation lies
+    // beside the test, so the texts stay the source ones. The USB monitor
+    // reads the device ids at start-up; the file is not needed after that.
+    UsbMainWindow::Settings settings;
+    settings.english = false;
+    settings.geometry = QRect(0, 0, 1200, 900);
+    QVERIFY(start(settings));
+    UsbMainWindow::remove_settings();
     QCoreApplication::processEvents();
 
     device.memory[104] = char(9);
@@ -144,7 +134,7 @@ void tst_ylm5xxrun::initTestCase()
 void tst_ylm5xxrun::cleanupTestCase()
 {
     delete boxes;
-    delete window;
+    program.stop();
     hid->unplug("/dev/hidraw-ylm");
 }
 

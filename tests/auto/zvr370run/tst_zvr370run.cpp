@@ -14,6 +14,7 @@
 #include "messageboxanswerer.h"
 #include "simhidport.h"
 #include "simpelmorydevice.h"
+#include "usbwindowtest.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -49,12 +50,10 @@ void put_crc(QByteArray &memory)
 
 } // namespace
 
-class tst_zvr370run : public QObject
+class tst_zvr370run : public UsbWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void whole_run();
     void edit_during_write();
 
@@ -68,35 +67,8 @@ private:
         return stack ? stack->widget(1 + channel)->findChild<T *>(QLatin1String(name)) : nullptr;
     }
 
-    core *window = nullptr;
-    std::shared_ptr<SimHidPort> hid;
     SimPelmoryDevice device;
-    QString settings;
 };
-
-void tst_zvr370run::initTestCase()
-{
-    settings = QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini");
-    QFile file(settings);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QStringLiteral("[ZVR_Config]\nUsbVendorId=%1\nUsbProductId=%2\nEnglish=Yes\n")
-                   .arg(SimHidPort::vendor_id, 0, 16)
-                   .arg(SimHidPort::product_id, 0, 16)
-                   .toLatin1());
-    file.close();
-    hid = std::make_shared<SimHidPort>();
-    core::Links links;
-    links.hid_port = hid;
-    window = new core(QRect(0, 0, 1400, 1000), nullptr, links);
-    window->show();
-    window->finalInit();
-}
-
-void tst_zvr370run::cleanupTestCase()
-{
-    delete window;
-    QFile::remove(settings);
-}
 
 void tst_zvr370run::whole_run()
 {

@@ -12,6 +12,7 @@
 #include "simhidport.h"
 #include "simtarvodevice.h"
 #include "testcipher.h"
+#include "usbwindowtest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,12 +31,10 @@ const QByteArray device_window = QByteArray::fromHex(
 
 } // namespace
 
-class tst_zvr625usb : public QObject
+class tst_zvr625usb : public UsbWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void whole_run();
 
 private:
@@ -45,35 +44,8 @@ private:
         return window->current_device->page->findChild<T *>(QLatin1String(name));
     }
 
-    core *window = nullptr;
-    std::shared_ptr<SimHidPort> hid;
     SimTarvoDevice device;
-    QString settings;
 };
-
-void tst_zvr625usb::initTestCase()
-{
-    settings = QCoreApplication::applicationDirPath() + QStringLiteral("/zvrcfg.ini");
-    QFile file(settings);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QStringLiteral("[ZVR_Config]\nUsbVendorId=%1\nUsbProductId=%2\nEnglish=Yes\n")
-                   .arg(SimHidPort::vendor_id, 0, 16)
-                   .arg(SimHidPort::product_id, 0, 16)
-                   .toLatin1());
-    file.close();
-    hid = std::make_shared<SimHidPort>();
-    core::Links links;
-    links.hid_port = hid;
-    window = new core(QRect(0, 0, 1400, 1000), nullptr, links);
-    window->show();
-    window->finalInit();
-}
-
-void tst_zvr625usb::cleanupTestCase()
-{
-    delete window;
-    QFile::remove(settings);
-}
 
 void tst_zvr625usb::whole_run()
 {

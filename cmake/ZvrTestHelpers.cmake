@@ -1,0 +1,98 @@
+# Helpers for the test programs, the benchmarks and the fuzz targets
+# (tests/CMakeLists.txt includes this file).
+
+# The time-outs only catch a test that hangs. A build with the sanitizers
+# runs every test several times slower, and a busy machine slows it again
+# (one test that takes 20 s took two minutes there), so that build scales
+# them (scripts/test.sh sets 4).
+set(ZVR_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor on every test's time-out")
+
+# Every plug-in the program loads from its plugins/ folder: the device lines
+# and the two sensor sets.
+set(ZVR_ALL_PLUGINS zvr_370_plug zvr_173_plug zvr_460_plug zvr_625_plug ylm_5xx_plug ylm_308_plug
+    stock_sensors_plug extra_sensors_plug)
+
+# zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE] [TIMEOUT seconds]
+#              [MAIN_WINDOW] [PLUGINS <plug-in target> ...])
+# One QtTest program per class or behaviour, run by CTest on the offscreen
+# platform. SERIAL_LINE marks a test that times frames on a pseudo-terminal:
+# it runs alone, so a busy machine can't stretch the silences it measures.
+# MAIN_WINDOW marks a test that drives the program's main window: it links
+# the window and the test kit's window set-up, and reads the window's form,
+# generated from the program's .ui file. PLUGINS puts copies of those built
+# plug-ins into plugins/ beside the test program (zvr_test_plugins); a test
+# built elsewhere calls zvr_test_plugins itself.
+function(zvr_add_test name)
+    cmake_parse_arguments(ARG "SERIAL_LINE;MAIN_WINDOW" "TIMEOUT" "SOURCES;LIBS;PLUGINS" ${ARGN})
+    add_executable(tst_${name} ${ARG_SOURCES})
+    target_link_libraries(tst_${name} PRIVATE ${ARG_LIBS} Qt5::Test)
+    if(ARG_MAIN_WINDOW)
+        target_link_libraries(tst_${name} PRIVATE windowkit app_core testkit devsim)
+        set_target_properties(tst_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/app)
+    endif()
+    if(ARG_PLUGINS)
+        zvr_test_plugins(tst_${name} PLUGINS ${ARG_PLUGINS})
+    endif()
+    add_test(NAME ${name} COMMAND tst_${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    math(EXPR timeout "${ARG_TIMEOUT} * ${ZVR_TEST_TIMEOUT_SCALE}")
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${timeout}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(ARG_SERIAL_LINE)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+endfunction()
+
+# zvr_test_plugins(<target> [DIR <folder>] PLUGINS <plug-in target> ...)
+# Copies of built plug-ins in a plugins/ folder laid out as the program's
+# (default: plugins/ in the current build folder, beside the test programs
+# built there), for a test that loads them the way
+# the program does; the converter pages look for their sensors there. The
+# copies follow the built plug-ins, so a changed plug-in reaches the test
+# without relinking it. A copy made after linking would not: the test would
+# run the plug-in it was last linked with.
+function(zvr_test_plugins target)
+    cmake_parse_arguments(ARG "" "DIR" "PLUGINS" ${ARGN})
+    if(NOT ARG_DIR)
+        # Not $<TARGET_FILE_DIR>: the copies would then wait for the target
+        # they are made for.
+        set(ARG_DIR ${CMAKE_CURRENT_BINARY_DIR}/plugins)
+    endif()
+    set(files)
+    foreach(plugin ${ARG_PLUGINS})
+        list(APPEND files $<TARGET_FILE:${plugin}>)
+    endforeach()
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_plugins.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_DIR}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${files} ${ARG_DIR}/
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${ARG_PLUGINS} ${files}
+        COMMENT "Copying the plug-ins for ${target}")
+    add_custom_target(${target}_plugins DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_plugins)
+endfunction()
+
+# zvr_test_translations(<test-target> <plug-in-target> <file.qm> ...)
+# A test that loads a built plug-in gets the plug-in's translations in its own
+# translations/ru/ folder, where the plug-in looks for them beside the
+# program. The copies follow the built files, so a changed .ts reaches the
+# test without relinking it.
+function(zvr_test_translations target plugin)
+    set(ru ${CMAKE_CURRENT_BINARY_DIR}/translations/ru)
+    set(copies)
+    foreach(qm ${ARGN})
+        add_custom_command(OUTPUT ${ru}/${qm}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${ru}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZVR_TRANSLATION_DIR}/${qm} ${ru}/${qm}
+            DEPENDS ${ZVR_TRANSLATION_DIR}/${qm}
+            COMMENT "Copying ${qm} for ${target}")
+        list(APPEND copies ${ru}/${qm})
+    endforeach()
+    add_custom_target(${target}_translations DEPENDS ${copies})
+    add_dependencies(${target}_translations ${plugin} ${plugin}_translation)
+    add_dependencies(${target} ${target}_translations)
+endfunction()
