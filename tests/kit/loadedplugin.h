@@ -24,6 +24,13 @@ public:
     // The logged lines of translations that failed to load.
     QStringList failed_translations() const;
 
+    // How the loaded plug-in differs from what the program relies on: the
+    // metadata's IID, class name and keys as given, its root object a
+    // class_name that casts to the device interface the loader handed out.
+    // Empty when all hold.
+    QStringList identity_mismatches(const QString &iid, const QString &class_name,
+                                    const QStringList &keys);
+
     QPluginLoader loader;
     QStringList logged;
 };

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QInputDialog>
 
+#include "loadedplugin.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
 #include "scriptedbackend.h"
@@ -19,6 +20,8 @@ private slots:
     void memoryInjectedFailures();
     void answererAnswersQuestions();
     void answererClosesOtherDialogs();
+    void pluginIdentity_data();
+    void pluginIdentity();
 };
 
 void tst_TestKit::scriptedReadsInOrder()
@@ -176,6 +179,39 @@ void tst_TestKit::answererClosesOtherDialogs()
     QVERIFY(ok);
     QCOMPARE(text, QStringLiteral("typed"));
     QCOMPARE(boxes.count(), 0);
+}
+
+void tst_TestKit::pluginIdentity_data()
+{
+    QTest::addColumn<QString>("iid");
+    QTest::addColumn<QString>("class_name");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("named");
+    const QStringList keys{QStringLiteral("fwtest_plug")};
+    QTest::newRow("as built") << "fwtest_plug" << "KFwTestPlug" << keys << QStringList();
+    QTest::newRow("other IID") << "fwtest2_plug" << "KFwTestPlug" << keys << QStringList{"IID"};
+    QTest::newRow("other class") << "fwtest_plug" << "KFwTest2Plug" << keys
+                                 << QStringList{"className", "no KFwTest2Plug"};
+    QTest::newRow("other key") << "fwtest_plug" << "KFwTestPlug" << QStringList{"fwtest2_plug"}
+                               << QStringList{"Keys"};
+    QTest::newRow("a key more") << "fwtest_plug" << "KFwTestPlug"
+                                << QStringList{"fwtest_plug", "fwtest2_plug"} << QStringList{"Keys"};
+}
+
+// The plug-in tests check a plug-in's identity through the kit alone: each
+// difference must come out, and nothing else.
+void tst_TestKit::pluginIdentity()
+{
+    QFETCH(QString, iid);
+    QFETCH(QString, class_name);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, named);
+    LoadedPlugin built(QStringLiteral(FWTEST_PLUGIN));
+    QVERIFY2(built.load(), qPrintable(built.loader.errorString()));
+    const QStringList wrong = built.identity_mismatches(iid, class_name, keys);
+    QCOMPARE(wrong.size(), named.size());
+    for (int i = 0; i < named.size(); ++i)
+        QVERIFY2(wrong.at(i).contains(named.at(i)), qPrintable(wrong.at(i)));
 }
 
 QTEST_MAIN(tst_TestKit)

@@ -1,49 +1,34 @@
+#include "deviceplugintest.h"
 #include "kdevice.h"
 #include "kdeviceinterface.h"
 
 #include <QImage>
-#include <QJsonArray>
 #include <QTabBar>
-#include <QPluginLoader>
 #include <QtTest>
 #include <memory>
 
-class tst_ylm308plug : public QObject
+class tst_ylm308plug : public DevicePluginTest
 {
     Q_OBJECT
+public:
+    tst_ylm308plug() : DevicePluginTest(QStringLiteral(YLM308_PLUGIN)) {}
+
 private slots:
-    void initTestCase();
     void metadataAndCasts();
     void models_data();
     void models();
     void anyNameGetsAPage();
     void picture_data();
     void picture();
-
-private:
-    QPluginLoader loader{QStringLiteral(YLM308_PLUGIN)};
-    KDeviceInterface *plugin = nullptr;
 };
-
-void tst_ylm308plug::initTestCase()
-{
-    QObject *root = loader.instance();
-    QVERIFY2(root, qPrintable(loader.errorString()));
-    plugin = qobject_cast<KDeviceInterface *>(root);
-    QVERIFY(plugin);
-}
 
 void tst_ylm308plug::metadataAndCasts()
 {
-    const QJsonObject meta = loader.metaData();
-    QCOMPARE(meta.value(QStringLiteral("IID")).toString(), QStringLiteral("ylm_308_plug"));
-    QCOMPARE(meta.value(QStringLiteral("className")).toString(), QStringLiteral("TYLM308Plug"));
-    QCOMPARE(meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray(),
-             QJsonArray({QStringLiteral("ylm_308_plug")}));
+    const QStringList wrong = built.identity_mismatches(
+        QStringLiteral("ylm_308_plug"), QStringLiteral("TYLM308Plug"), {QStringLiteral("ylm_308_plug")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     QObject *root = loader.instance();
-    QCOMPARE(root->qt_metacast("TYLM308Plug"), static_cast<void *>(root));
     QCOMPARE(root->qt_metacast("KDeviceInterface"), static_cast<void *>(plugin));
-    QCOMPARE(root->qt_metacast(KDeviceInterface_iid), static_cast<void *>(plugin));
     QVERIFY(root->qt_metacast("KZVRDevPlug"));
 
     QCOMPARE(plugin->device_list(),

@@ -2,14 +2,13 @@
 // the family's Russian translation, a page per model, and the firmware a
 // connected device reports as the window passes it to the page.
 #include "abbreviations.h"
+#include "deviceplugintest.h"
 #include "kdevice.h"
 #include "kdeviceinterface.h"
 #include "kversion.h"
-#include "loadedplugin.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QJsonArray>
 #include <QLabel>
 #include <QStackedLayout>
 #include <QtTest>
@@ -26,42 +25,29 @@ template <class T> T *editor(KDevice *page, int channel, const char *name)
 
 } // namespace
 
-class tst_zvr173plug : public QObject
+class tst_zvr173plug : public DevicePluginTest
 {
     Q_OBJECT
+public:
+    tst_zvr173plug() : DevicePluginTest(QStringLiteral(ZVR173_PLUGIN)) {}
+
 private slots:
-    void initTestCase();
     void metadata_and_casts();
     void russian_texts();
     void pages_of_every_model();
     void output_action_row_follows_firmware_data();
     void output_action_row_follows_firmware();
     void channel_abbreviations_explained();
-
-private:
-    LoadedPlugin built{QStringLiteral(ZVR173_PLUGIN)};
-    QPluginLoader &loader = built.loader;
-    KDeviceInterface *plugin = nullptr;
 };
-
-void tst_zvr173plug::initTestCase()
-{
-    plugin = built.load();
-    QVERIFY2(plugin, qPrintable(loader.errorString()));
-}
 
 void tst_zvr173plug::metadata_and_casts()
 {
-    const QJsonObject meta = loader.metaData();
-    QCOMPARE(meta.value(QStringLiteral("IID")).toString(), QStringLiteral("zvr_173_plug"));
-    QCOMPARE(meta.value(QStringLiteral("className")).toString(), QStringLiteral("KZVR173Plug"));
     // The key names the barrier line's old name; the host does not read it.
-    QCOMPARE(meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray(),
-             QJsonArray({QStringLiteral("zvr_170_plug")}));
+    const QStringList wrong = built.identity_mismatches(
+        QStringLiteral("zvr_173_plug"), QStringLiteral("KZVR173Plug"), {QStringLiteral("zvr_170_plug")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     QObject *root = loader.instance();
     QCOMPARE(root->objectName(), QStringLiteral("ZVR-173"));
-    QCOMPARE(root->qt_metacast("KZVR173Plug"), static_cast<void *>(root));
-    QCOMPARE(root->qt_metacast(KDeviceInterface_iid), static_cast<void *>(plugin));
     QCOMPARE(plugin->group_picture(), QStringLiteral(":/zvr173/group"));
     QCOMPARE(QImage(plugin->group_picture()).size(), QSize(306, 47));
 }

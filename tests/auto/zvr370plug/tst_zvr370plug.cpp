@@ -2,13 +2,12 @@
 // models, the family's Russian translation, and Russian pages of every model,
 // the serial tab included.
 #include "abbreviations.h"
+#include "deviceplugintest.h"
 #include "kdevice.h"
 #include "kdeviceinterface.h"
-#include "loadedplugin.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QJsonArray>
 #include <QLabel>
 #include <QTabBar>
 #include <QtTest>
@@ -26,39 +25,26 @@ QStringList tabs_of(const QTabBar *bar)
 
 } // namespace
 
-class tst_zvr370plug : public QObject
+class tst_zvr370plug : public DevicePluginTest
 {
     Q_OBJECT
+public:
+    tst_zvr370plug() : DevicePluginTest(QStringLiteral(ZVR370_PLUGIN)) {}
+
 private slots:
-    void initTestCase();
     void metadata_and_casts();
     void russian_texts();
     void pages_of_every_model();
     void channel_abbreviations_explained();
-
-private:
-    LoadedPlugin built{QStringLiteral(ZVR370_PLUGIN)};
-    QPluginLoader &loader = built.loader;
-    KDeviceInterface *plugin = nullptr;
 };
-
-void tst_zvr370plug::initTestCase()
-{
-    plugin = built.load();
-    QVERIFY2(plugin, qPrintable(loader.errorString()));
-}
 
 void tst_zvr370plug::metadata_and_casts()
 {
-    const QJsonObject meta = loader.metaData();
-    QCOMPARE(meta.value(QStringLiteral("IID")).toString(), QStringLiteral("zvr_370_plug"));
-    QCOMPARE(meta.value(QStringLiteral("className")).toString(), QStringLiteral("KZVR370Plug"));
-    QCOMPARE(meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray(),
-             QJsonArray({QStringLiteral("zvr_370_plug")}));
+    const QStringList wrong = built.identity_mismatches(
+        QStringLiteral("zvr_370_plug"), QStringLiteral("KZVR370Plug"), {QStringLiteral("zvr_370_plug")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     QObject *root = loader.instance();
     QCOMPARE(root->objectName(), QStringLiteral("ZVR-370"));
-    QCOMPARE(root->qt_metacast("KZVR370Plug"), static_cast<void *>(root));
-    QCOMPARE(root->qt_metacast(KDeviceInterface_iid), static_cast<void *>(plugin));
     QCOMPARE(plugin->group_picture(), QStringLiteral(":/zvr370/group"));
     QVERIFY(QFile::exists(plugin->group_picture()));
 }

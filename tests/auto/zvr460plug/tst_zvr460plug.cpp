@@ -1,47 +1,32 @@
 // The ZVR-460 plug-in as the program meets it: metadata, interface, models,
 // its Russian translation, and create_device, which the program also calls
 // once only to learn the first model's type id.
+#include "deviceplugintest.h"
 #include "kdevice.h"
 #include "kdeviceinterface.h"
-#include "loadedplugin.h"
 
-#include <QJsonArray>
 #include <QtTest>
 #include <memory>
 
-class tst_zvr460plug : public QObject
+class tst_zvr460plug : public DevicePluginTest
 {
     Q_OBJECT
+public:
+    tst_zvr460plug() : DevicePluginTest(QStringLiteral(ZVR460_PLUGIN)) {}
+
 private slots:
-    void initTestCase();
     void metadata_and_casts();
     void russian_texts();
     void create_device_data();
     void create_device();
-
-private:
-    LoadedPlugin built{QStringLiteral(ZVR460_PLUGIN)};
-    QPluginLoader &loader = built.loader;
-    KDeviceInterface *plugin = nullptr;
 };
-
-void tst_zvr460plug::initTestCase()
-{
-    plugin = built.load();
-    QVERIFY2(plugin, qPrintable(loader.errorString()));
-}
 
 void tst_zvr460plug::metadata_and_casts()
 {
-    const QJsonObject meta = loader.metaData();
-    QCOMPARE(meta.value(QStringLiteral("IID")).toString(), QStringLiteral("zvr_460_plug"));
-    QCOMPARE(meta.value(QStringLiteral("className")).toString(), QStringLiteral("KZVR460Plug"));
-    QCOMPARE(meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray(),
-             QJsonArray({QStringLiteral("zvr_460_plug")}));
-    QObject *root = loader.instance();
-    QCOMPARE(root->qt_metacast("KZVR460Plug"), static_cast<void *>(root));
-    QVERIFY(root->qt_metacast("KZVRDevPlug"));
-    QCOMPARE(root->qt_metacast(KDeviceInterface_iid), static_cast<void *>(plugin));
+    const QStringList wrong = built.identity_mismatches(
+        QStringLiteral("zvr_460_plug"), QStringLiteral("KZVR460Plug"), {QStringLiteral("zvr_460_plug")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QVERIFY(loader.instance()->qt_metacast("KZVRDevPlug"));
 
     QCOMPARE(plugin->device_list(),
              QStringList({QStringLiteral("ZVR-460-102"), QStringLiteral("ZVR-460-202")}));

@@ -1,13 +1,12 @@
 // The ZVR-625 plug-in as the program meets it: metadata, interface, models,
 // its Russian translation, and pages whose texts and lists are Russian while
 // the model names keep the prefix that create_device splits.
+#include "deviceplugintest.h"
 #include "kdevice.h"
 #include "kdeviceinterface.h"
-#include "loadedplugin.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QJsonArray>
 #include <QtTest>
 #include <memory>
 
@@ -23,37 +22,24 @@ QStringList items(QComboBox *combo)
 
 } // namespace
 
-class tst_zvr625plug : public QObject
+class tst_zvr625plug : public DevicePluginTest
 {
     Q_OBJECT
+public:
+    tst_zvr625plug() : DevicePluginTest(QStringLiteral(ZVR625_PLUGIN)) {}
+
 private slots:
-    void initTestCase();
     void metadata_and_casts();
     void russian_texts();
     void pages_of_every_model();
-
-private:
-    LoadedPlugin built{QStringLiteral(ZVR625_PLUGIN)};
-    QPluginLoader &loader = built.loader;
-    KDeviceInterface *plugin = nullptr;
 };
-
-void tst_zvr625plug::initTestCase()
-{
-    plugin = built.load();
-    QVERIFY2(plugin, qPrintable(loader.errorString()));
-}
 
 void tst_zvr625plug::metadata_and_casts()
 {
-    const QJsonObject meta = loader.metaData();
-    QCOMPARE(meta.value(QStringLiteral("IID")).toString(), QStringLiteral("zvr_625_plug"));
-    QCOMPARE(meta.value(QStringLiteral("className")).toString(), QStringLiteral("KZVR625Plug"));
-    QCOMPARE(meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray(),
-             QJsonArray({QStringLiteral("zvr_625_plug")}));
+    const QStringList wrong = built.identity_mismatches(
+        QStringLiteral("zvr_625_plug"), QStringLiteral("KZVR625Plug"), {QStringLiteral("zvr_625_plug")});
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     QObject *root = loader.instance();
-    QCOMPARE(root->qt_metacast("KZVR625Plug"), static_cast<void *>(root));
-    QCOMPARE(root->qt_metacast(KDeviceInterface_iid), static_cast<void *>(plugin));
     QCOMPARE(plugin->group_picture(), QStringLiteral(":/zvr625/group"));
 }
 
