@@ -3,6 +3,7 @@
 #include "kconfignode.h"
 #include "kparamdesc.h"
 #include "kparamfunctors.h"
+#include "kparamwidgets.h"
 #include "kproto.h"
 #include "kwidgettreeitem.h"
 
@@ -10,6 +11,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QStackedLayout>
 #include <QVariant>
 
@@ -46,11 +48,12 @@ bool number_text(const QVariant &value, QString *text)
 
 } // namespace
 
-KCfgDevice::KCfgDevice(int type_id)
+KCfgDevice::KCfgDevice(int type_id, Offers offers)
     : KDevice(type_id)
     , tree_root(new KWidgetTreeItem(-1, 2, nullptr, nullptr, nullptr, nullptr, false, true))
     , image_span(0)
     , image_base(NO_ADDRESS)
+    , offers(offers)
 {
     // The window runs from the lowest address to the end of the highest row;
     // of several rows at the highest address the first in the table counts.
@@ -105,6 +108,27 @@ void KCfgDevice::report_write_failure()
 {
     QString text = tr("Hardware fault or protocol error");
     report_error(text, QStringLiteral(""));
+}
+
+bool KCfgDevice::report_write_device_failure()
+{
+    QString text = tr("Write device failed");
+    report_error(text, tr("Error"));
+    show_failed();
+    return false;
+}
+
+void KCfgDevice::show_compared_value(KWidgetTreeItem *item, int param_index, float value)
+{
+    value_to_widget(item->editor, param_index, &value, true);
+    show_compare_value(item->editor, item->compare_widget, value);
+}
+
+void KCfgDevice::show_compare_columns(QGridLayout *grid, bool shown, int lead)
+{
+    grid->setColumnMinimumWidth(3, shown ? lead : 0);
+    grid->setColumnMinimumWidth(4, shown ? 20 : 0);
+    grid->setColumnMinimumWidth(5, shown ? 10 : 0);
 }
 
 void KCfgDevice::select_root_row(int row)

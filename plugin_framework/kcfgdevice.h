@@ -4,6 +4,7 @@
 #include "kdevice.h"
 #include "kwidgettreeitem.h"
 
+class QGridLayout;
 class QStackedLayout;
 class KConfigNode;
 
@@ -15,8 +16,38 @@ class KCfgDevice : public KDevice
 {
     Q_OBJECT
 public:
-    explicit KCfgDevice(int type_id);
+    // What a page offers the window besides its editors: each flag answers
+    // one of the device interface's can_ questions.
+    enum Offer {
+        SaveConfig = 0x001,
+        OpenConfig = 0x002,
+        CompareFile = 0x004,
+        CompareDevice = 0x008,
+        WriteDevice = 0x010,
+        ReadDevice = 0x020,
+        WriteDump = 0x040,
+        ReadDump = 0x080,
+        Upgrade = 0x100,
+        SetSerial = 0x200,
+        // Files, reading and writing the device, comparing with either, dumps.
+        ConfigOffers = SaveConfig | OpenConfig | CompareFile | CompareDevice | WriteDevice
+                       | ReadDevice | WriteDump | ReadDump
+    };
+    Q_DECLARE_FLAGS(Offers, Offer)
+
+    explicit KCfgDevice(int type_id, Offers offers = {});
     ~KCfgDevice() override;
+
+    bool can_save_config() override { return offers & SaveConfig; }
+    bool can_open_config() override { return offers & OpenConfig; }
+    bool can_compare_file() override { return offers & CompareFile; }
+    bool can_compare_device() override { return offers & CompareDevice; }
+    bool can_write_device() override { return offers & WriteDevice; }
+    bool can_read_device() override { return offers & ReadDevice; }
+    bool can_write_dump() override { return offers & WriteDump; }
+    bool can_read_dump() override { return offers & ReadDump; }
+    bool can_upgrade() override { return offers & Upgrade; }
+    bool can_set_serial() override { return offers & SetSerial; }
 
     // Shows the compare column headed with the compared source.
     virtual void show_compare_header(const QString &source) = 0;
@@ -29,6 +60,12 @@ public:
     virtual bool check_before_write();
     // Refreshes the tree and emits modified(); -1 stands for no single parameter.
     virtual void param_changed(int param_index);
+    // Shows a compared value (a row's value as shown, from the image or a
+    // file) in the item's compare widget: through value_to_widget, then in
+    // the editor's form. The compare functors call it for every row they
+    // compare; a page whose editor can't name every stored value (a combo
+    // offering part of a list) shows those rows itself.
+    virtual void show_compared_value(KWidgetTreeItem *item, int param_index, float value);
 
     bool load_config(const QByteArray &text) override;
     bool save_config(QByteArray &out) override;
@@ -47,7 +84,15 @@ public:
     // A configuration write the device refused: "Hardware fault or protocol
     // error!" in a box without a title.
     void report_write_failure();
+    // A configuration write that did not reach the device: "Write device
+    // failed!" in a box titled "Error", then "Failed" on the progress bar.
+    // Always false, the result of the failed write.
+    bool report_write_device_failure();
     void select_root_row(int row);
+    // The compare columns of a form's grid: column 3 the gap before the
+    // compared value (`lead` wide), 4 the value, 5 the gap after it. Hidden,
+    // they give their room back to the editors.
+    static void show_compare_columns(QGridLayout *grid, bool shown, int lead = 5);
     // image := image_base + image_span bytes of 0xFF indexed by device address,
     // the window read into place. False when the read failed; the image is then
     // all 0xFF.
@@ -75,6 +120,10 @@ public:
 
 private:
     void refuse_file();
+
+    const Offers offers;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(KCfgDevice::Offers)
 
 #endif // KCFGDEVICE_H

@@ -56,6 +56,16 @@ bool value_from_page(KWidgetTreeItem *item, KCfgDevice *device, int index, float
     return read;
 }
 
+// The page shows the value (its hooks may name it otherwise); without a
+// page, the editor's form.
+void show_compared(KCfgDevice *device, KWidgetTreeItem *item, int index, float value)
+{
+    if (device)
+        device->show_compared_value(item, index, value);
+    else
+        show_compare_value(item->editor, item->compare_widget, value);
+}
+
 } // namespace
 
 int KParamFunctor::param_of(KWidgetTreeItem *item) const
@@ -190,9 +200,7 @@ int ecw_t::action(KWidgetTreeItem *item)
                  << ", " << "addr: " << r.address << ", " << "size: " << r.size();
         return -1;
     }
-    if (device)
-        device->value_to_widget(item->editor, index, &value, true);
-    show_compare_value(item->editor, item->compare_widget, value);
+    show_compared(device, item, index, value);
     return index;
 }
 
@@ -219,8 +227,6 @@ int ccw_t::action(KWidgetTreeItem *item)
     // A value that is no number compares as 0.
     const double number = key->value.toString().toDouble();
     float value = float(r.shown_from_stored(number));
-    if (device)
-        device->value_to_widget(item->editor, index, &value, true);
-    show_compare_value(item->editor, item->compare_widget, value);
+    show_compared(device, item, index, value);
     return index;
 }

@@ -147,53 +147,62 @@ bool set_widget_value(QWidget *editor, float value, bool block_signals)
     return false;
 }
 
-bool show_compare_value(QWidget *editor, QWidget *compare, float value)
+namespace {
+
+// Puts the value into the compare widget in the editor's form; false when
+// the pair of widgets is of no kind that can show one.
+bool put_compare_value(QWidget *editor, QWidget *compare, float value, bool finite)
 {
-    if (!editor || !compare)
-        return false;
     // A file may read "nan" or "inf": such a value is outside every range.
-    // It is shown as it reads, marked, and never converted to a number of
-    // the editor's kind.
-    const bool finite = std::isfinite(value);
+    // It is shown as it reads and never converted to a number of the
+    // editor's kind.
     const QString as_read = QString::number(double(value));
     auto label = qobject_cast<QLabel *>(compare);
     if (label) {
         if (auto combo = qobject_cast<QComboBox *>(editor)) {
             label->setText(finite ? combo->itemText(truncated_int(value)) : as_read);
-            mark_compare(compare, !finite);
             return true;
         }
         if (qobject_cast<QSpinBox *>(editor)) {
             label->setText(finite ? QStringLiteral("%1").arg(truncated_int(value)) : as_read);
-            mark_compare(compare, !finite);
             return true;
         }
         if (auto dspin = qobject_cast<QDoubleSpinBox *>(editor)) {
             label->setText(finite ? QStringLiteral("%1").arg(double(value), 0, 'f', dspin->decimals())
                                   : as_read);
-            mark_compare(compare, !finite);
             return true;
         }
     }
     if (auto bits = qobject_cast<KBitWidget *>(compare)) {
         bits_from_value(bits, finite ? value : 0.0f);
-        mark_compare(compare, !finite);
         return true;
     }
     if (label) {
         if (auto fixable = qobject_cast<KFixableComboBox *>(editor)) {
             label->setText(finite ? fixable->itemText(truncated_int(value)) : as_read);
-            mark_compare(compare, !finite);
             return true;
         }
     }
     auto button = qobject_cast<QAbstractButton *>(compare);
     if (button && qobject_cast<QAbstractButton *>(editor)) {
         button->setChecked(finite && value > 0.5f);
-        mark_compare(compare, !finite);
         return true;
     }
     return false;
+}
+
+} // namespace
+
+bool show_compare_value(QWidget *editor, QWidget *compare, float value)
+{
+    if (!editor || !compare)
+        return false;
+    const bool finite = std::isfinite(value);
+    if (!put_compare_value(editor, compare, value, finite))
+        return false;
+    // A value outside every range is marked.
+    mark_compare(compare, !finite);
+    return true;
 }
 
 void bits_from_value(KBitWidget *bits, float value)

@@ -20,6 +20,10 @@
         <translation>Ошибка</translation>
     </message>
     <message>
+        <source>Write device failed</source>
+        <translation>Ошибка записи в прибор</translation>
+    </message>
+    <message>
         <source>Hardware fault or protocol error</source>
         <translation>Аппаратный сбой или ошибка протокола</translation>
     </message>

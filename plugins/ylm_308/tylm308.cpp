@@ -269,9 +269,7 @@ void TYLM308::show_compare_header(const QString &compared)
     plc_face->form->config_lay->setColumnMinimumWidth(3, 10);
     master_form->cmp_dest->setText(compared);
     master_form->cmp_dest->show();
-    master_form->config_lay->setColumnMinimumWidth(3, 5);
-    master_form->config_lay->setColumnMinimumWidth(4, 20);
-    master_form->config_lay->setColumnMinimumWidth(5, 10);
+    show_compare_columns(master_form->config_lay, true);
     set_compare_title(compared);
     plc_face->set_compare_title(compared);
 }
@@ -285,8 +283,7 @@ void TYLM308::end_compare(bool comparing)
     hide_compare_title();
     plc_face->hide_compare_title();
     master_form->cmp_dest->hide();
-    for (int column = 3; column <= 5; ++column)
-        master_form->config_lay->setColumnMinimumWidth(column, 0);
+    show_compare_columns(master_form->config_lay, false);
     master_form->slave_addrs_h->hide();
     set_tree_compare(false);
 

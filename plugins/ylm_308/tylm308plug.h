@@ -1,14 +1,11 @@
 #ifndef TYLM308PLUG_H
 #define TYLM308PLUG_H
 
-#include "kdeviceinterface.h"
-#include "kzvrdevplug.h"
-
-#include <QObject>
+#include "kfamilyplug.h"
 
 // Root object of the YLM-308 plug-in: the four gateway models of the YLM
 // model table, one TYLM308 page each.
-class TYLM308Plug : public QObject, public KDeviceInterface, public KZVRDevPlug
+class TYLM308Plug : public KFamilyPlug
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "ylm_308_plug" FILE "ylm_308_plug.json")
@@ -17,9 +14,6 @@ public:
     TYLM308Plug();
 
     QStringList device_list() override;
-    QString family_name() override;
-    QString description() override;
-    QString group_picture() override;
     // Never null: every name gets a page.
     KDevice *create_device(const QString &model) override;
 };

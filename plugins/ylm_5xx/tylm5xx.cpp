@@ -288,7 +288,7 @@ void TYLM5xx::show_compare_labels(const QString &title)
     io_form->out_cmp_dest->setText(title);
     io_form->in_cmp_dest->show();
     io_form->out_cmp_dest->show();
-    set_compare_columns(10, 20, 10);
+    set_compare_columns(true);
     KSerialDataFace::form->config_lay->setColumnMinimumWidth(3, 10);
 }
 
@@ -296,16 +296,14 @@ void TYLM5xx::hide_compare_labels()
 {
     io_form->in_cmp_dest->hide();
     io_form->out_cmp_dest->hide();
-    set_compare_columns(0, 0, 0);
+    set_compare_columns(false);
 }
 
-void TYLM5xx::set_compare_columns(int width3, int width4, int width5)
+void TYLM5xx::set_compare_columns(bool shown)
 {
-    for (QGridLayout *grid : {io_form->in_config_lay, io_form->out_config_lay}) {
-        grid->setColumnMinimumWidth(3, width3);
-        grid->setColumnMinimumWidth(4, width4);
-        grid->setColumnMinimumWidth(5, width5);
-    }
+    // The I/O grids keep a wider gap before the compared value.
+    for (QGridLayout *grid : {io_form->in_config_lay, io_form->out_config_lay})
+        show_compare_columns(grid, shown, 10);
 }
 
 void TYLM5xx::end_compare(bool comparing)

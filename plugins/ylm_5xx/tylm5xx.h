@@ -50,7 +50,7 @@ private:
     void trim_by_type();
     void build_tree();
     void connect_editors();
-    void set_compare_columns(int width3, int width4, int width5);
+    void set_compare_columns(bool shown);
 };
 
 #endif // TYLM5XX_H

@@ -1,14 +1,11 @@
 #ifndef TYLM5XXPLUG_H
 #define TYLM5XXPLUG_H
 
-#include "kdeviceinterface.h"
-#include "kzvrdevplug.h"
-
-#include <QObject>
+#include "kfamilyplug.h"
 
 // Root object of the YLM-5XX plug-in: the five discrete I/O module models and
 // a page for each of them.
-class TYLM5xxPlug : public QObject, public KDeviceInterface, public KZVRDevPlug
+class TYLM5xxPlug : public KFamilyPlug
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "ylm_5xx_plug" FILE "ylm_5xx_plug.json")
@@ -17,9 +14,6 @@ public:
     TYLM5xxPlug();
 
     QStringList device_list() override;
-    QString family_name() override;
-    QString description() override;
-    QString group_picture() override;
     KDevice *create_device(const QString &model) override;
 };
 

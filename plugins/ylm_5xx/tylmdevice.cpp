@@ -58,14 +58,14 @@ quint32 serial_from_digits(const char *digits)
 } // namespace
 
 TYLMDevice::TYLMDevice(const QString &model_name)
-    : KCfgDevice(id_by_name(model_name))
+    : KCfgDevice(id_by_name(model_name), ConfigOffers | Upgrade | SetSerial)
     , KSerialDataFace(0)
     , model(model_name)
 {
 }
 
 TYLMDevice::TYLMDevice(const QString &model_name, const QString &serial_title)
-    : KCfgDevice(id_by_name(model_name))
+    : KCfgDevice(id_by_name(model_name), ConfigOffers | Upgrade | SetSerial)
     , KSerialDataFace(serial_title, 0)
     , model(model_name)
 {
@@ -82,18 +82,6 @@ QString TYLMDevice::display_name()
 {
     return model_name();
 }
-
-bool TYLMDevice::can_save_config() { return true; }
-bool TYLMDevice::can_open_config() { return true; }
-bool TYLMDevice::has_advanced() { return false; }
-bool TYLMDevice::can_compare_file() { return true; }
-bool TYLMDevice::can_compare_device() { return true; }
-bool TYLMDevice::can_write_device() { return true; }
-bool TYLMDevice::can_read_device() { return true; }
-bool TYLMDevice::can_upgrade() { return true; }
-bool TYLMDevice::can_set_serial() { return true; }
-bool TYLMDevice::can_write_dump() { return true; }
-bool TYLMDevice::can_read_dump() { return true; }
 
 bool TYLMDevice::reset_defaults(bool flag)
 {

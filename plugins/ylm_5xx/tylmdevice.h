@@ -26,17 +26,6 @@ public:
 
     QString model_name() override;
     QString display_name() override;
-    bool can_save_config() override;
-    bool can_open_config() override;
-    bool has_advanced() override;
-    bool can_compare_file() override;
-    bool can_compare_device() override;
-    bool can_write_device() override;
-    bool can_read_device() override;
-    bool can_upgrade() override;
-    bool can_set_serial() override;
-    bool can_write_dump() override;
-    bool can_read_dump() override;
     bool reset_defaults(bool flag) override;
     bool read_cfg_from_device(KProto *proto) override;
     bool write_eeprom(KProto *proto) override;

@@ -91,14 +91,9 @@ bool records_whole(const QByteArray &image)
 bool TYLMDevice::upgrade(KProto *proto, QByteArray &file)
 {
     const QByteArray expected = kind_tag(type_id);
-    if (expected.isEmpty() || file.size() < tag_position + tag_length
-        || file.mid(tag_position, tag_length) != expected) {
-        QString text = wrong_type_text();
-        report_error(text);
-        return false;
-    }
     QByteArray image;
-    if (!decode_hex(file, &image)) {
+    if (expected.isEmpty() || file.size() < tag_position + tag_length
+        || file.mid(tag_position, tag_length) != expected || !decode_hex(file, &image)) {
         QString text = wrong_type_text();
         report_error(text);
         return false;

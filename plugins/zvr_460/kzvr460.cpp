@@ -63,7 +63,7 @@ KBitWidget *new_channel_boxes()
 } // namespace
 
 KZVR460::KZVR460(int type_id, const QString &model_)
-    : KCfgDevice(type_id)
+    : KCfgDevice(type_id, ConfigOffers)
     , KSerialDataFace(0)
     , model(model_)
     , channels(type_id == TYPE_16_PLACES ? 32 : 16)
@@ -596,9 +596,7 @@ void KZVR460::show_compare_header(const QString &caption)
     form->squirrel->hide();
     form->cmp_dest->setText(caption);
     form->cmp_dest->show();
-    form->config_lay->setColumnMinimumWidth(3, 5);
-    form->config_lay->setColumnMinimumWidth(4, 20);
-    form->config_lay->setColumnMinimumWidth(5, 10);
+    show_compare_columns(form->config_lay, true);
     set_compare_title(caption);
     set_compare_width(true);
     // Every place gets its own row, so that each shows its compared value.
@@ -612,8 +610,7 @@ void KZVR460::end_compare(bool comparing)
         return;
     form->squirrel->show();
     form->cmp_dest->hide();
-    for (int column : {3, 4, 5})
-        form->config_lay->setColumnMinimumWidth(column, 0);
+    show_compare_columns(form->config_lay, false);
     hide_compare_title();
     set_compare_width(false);
     tree_root->set_compare_mode(false);

@@ -110,13 +110,8 @@ bool KZVR460::write_eeprom(KProto *proto)
     zvr460_pack_masks(counted, channels, image);
 
     run_progress_animation();
-    const bool written = proto && proto->write_cfg_block(image_base, image);
-    if (written) {
-        show_done();
-    } else {
-        QString text = tr("Write device failed");
-        report_error(text, tr("Error"));
-        show_failed();
-    }
-    return written;
+    if (!proto || !proto->write_cfg_block(image_base, image))
+        return report_write_device_failure();
+    show_done();
+    return true;
 }

@@ -338,14 +338,6 @@
         <source>Do you want to set all slots in the group to the same settings?</source>
         <translation>Установить одинаковые настройки для всех мест группы?</translation>
     </message>
-    <message>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Write device failed</source>
-        <translation>Ошибка записи в прибор</translation>
-    </message>
 </context>
 <context>
     <name>KZVR460ModuleDescr</name>

@@ -10,13 +10,15 @@
 #include "kproto.h"
 #include "ksvgwidget.h"
 #include "kwidgettreeitem.h"
-#include "kzvr625functors.h"
 #include "kzvrdevplug.h"
 #include "zvr625lists.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLabel>
 #include <QMessageBox>
+
+#include <cmath>
 
 extern KParamDesc zvr625_params[];
 
@@ -90,7 +92,7 @@ int index_of_list_text(QComboBox *combo, const QStringList &list, int position)
 } // namespace
 
 KZVR625::KZVR625(const QString &model_, int port1_type_, int port2_type_, int optics_)
-    : KCfgDevice(60)
+    : KCfgDevice(60, ConfigOffers | Upgrade)
     , direction_names({tr("Off"), tr("Outputs"), tr("Inputs")})
     , model(model_)
     , port1_type(port1_type_)
@@ -785,7 +787,7 @@ bool KZVR625::compare_file(QIODevice *file)
     KConfigNode *root = open_compare_file(file);
     if (!root)
         return false;
-    walk_all(zvr625::ccw, root);
+    walk_all(ccw, root);
     set_tree_compare_mode(true);
     delete root;
     return true;
@@ -797,9 +799,33 @@ bool KZVR625::compare_to_device(KProto *proto)
     if (!read_cfg_image(proto, image))
         return report_read_failure();
     show_compare_header(device_title);
-    walk_all(zvr625::ecw, &image);
+    walk_all(ecw, &image);
     set_tree_compare_mode(true);
     return true;
+}
+
+void KZVR625::show_compared_value(KWidgetTreeItem *item, int param_index, float value)
+{
+    // The commutation and line-coding combos offer only the choices the other
+    // direction allows, so a combo item's text could not show a stored choice
+    // the combo lacks now: these rows show the name from the whole list. A
+    // code outside the list leaves the cell as it was.
+    auto label = qobject_cast<QLabel *>(item->compare_widget);
+    switch (param_index) {
+    case ROW_TX_COMM:
+    case ROW_RX_COMM:
+        if (value >= 0 && label && value < commutation_names.size())
+            label->setText(commutation_names.at(int(std::trunc(value))));
+        return;
+    case ROW_TX_CODING:
+    case ROW_RX_CODING:
+        value -= 1;
+        if (value >= 0 && label && value < line_coding_names.size())
+            label->setText(line_coding_names.at(int(std::trunc(value))));
+        return;
+    default:
+        KCfgDevice::show_compared_value(item, param_index, value);
+    }
 }
 
 void KZVR625::show_compare_header(const QString &source)
@@ -807,9 +833,7 @@ void KZVR625::show_compare_header(const QString &source)
     ui->squirrel->hide();
     ui->cmp_dest->setText(source);
     ui->cmp_dest->show();
-    ui->config_lay->setColumnMinimumWidth(3, 5);
-    ui->config_lay->setColumnMinimumWidth(4, 20);
-    ui->config_lay->setColumnMinimumWidth(5, 10);
+    show_compare_columns(ui->config_lay, true);
 }
 
 void KZVR625::end_compare(bool comparing)
@@ -818,8 +842,7 @@ void KZVR625::end_compare(bool comparing)
         return;
     ui->squirrel->show();
     ui->cmp_dest->hide();
-    for (int column : {3, 4, 5})
-        ui->config_lay->setColumnMinimumWidth(column, 0);
+    show_compare_columns(ui->config_lay, false);
     set_tree_compare_mode(false);
 }
 

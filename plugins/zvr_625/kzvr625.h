@@ -32,16 +32,6 @@ public:
     QString display_name() override;
     QString model_description() override;
     QString model_picture() override;
-    bool can_save_config() override { return true; }
-    bool can_open_config() override { return true; }
-    bool has_advanced() override { return false; }
-    bool can_compare_file() override { return true; }
-    bool can_compare_device() override { return true; }
-    bool can_write_device() override { return true; }
-    bool can_read_device() override { return true; }
-    bool can_upgrade() override { return true; }
-    bool can_write_dump() override { return true; }
-    bool can_read_dump() override { return true; }
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
     bool reset_defaults(bool) override;
@@ -52,6 +42,9 @@ public:
     void end_compare(bool comparing) override;
     bool upgrade(KProto *proto, QByteArray &file) override;
     void show_compare_header(const QString &source) override;
+    // The commutation and line-coding rows name a stored code from the whole
+    // option list; the other rows as every page does.
+    void show_compared_value(KWidgetTreeItem *item, int param_index, float value) override;
     void config_to_widgets() override;
     void widgets_to_config(KConfigNode *tree) override;
     bool check_before_write() override { return true; }

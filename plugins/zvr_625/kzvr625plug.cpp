@@ -14,10 +14,19 @@ const struct {
     {0, 0, 2}, {0, 2, 2}, {1, 0, 2}, {1, 1, 0}, {1, 2, 2}, {2, 2, 1},
 };
 
+const KFamilyPlug::Family zvr625_family = {
+    QT_TRANSLATE_NOOP("KZVR625Plug", "ZVR-625"),
+    QT_TRANSLATE_NOOP("KZVR625Plug",
+                      "The ZVR-625-XXX devices are optical transceivers of discrete and pulsed signals. "
+                      "When using special adapters, they ensure the transmission of data coming through "
+                      "the channels UART, SPI, RS-485."),
+    ":/zvr625/group",
+};
+
 } // namespace
 
 KZVR625Plug::KZVR625Plug()
-    : KZVRDevPlug("zvr-625_ru")
+    : KFamilyPlug(zvr625_family, "zvr-625_ru")
 {
 }
 
@@ -29,23 +38,6 @@ QStringList KZVR625Plug::device_list()
     for (const auto &m : models)
         names << tr("ZVR-625-") + make_model_code(m.port1_type, m.port2_type, m.optics);
     return names;
-}
-
-QString KZVR625Plug::family_name()
-{
-    return tr("ZVR-625");
-}
-
-QString KZVR625Plug::description()
-{
-    return tr("The ZVR-625-XXX devices are optical transceivers of discrete and pulsed signals. "
-              "When using special adapters, they ensure the transmission of data coming through "
-              "the channels UART, SPI, RS-485.");
-}
-
-QString KZVR625Plug::group_picture()
-{
-    return QStringLiteral(":/zvr625/group");
 }
 
 KDevice *KZVR625Plug::create_device(const QString &name)

@@ -90,9 +90,7 @@ void KZVRx7xDevice::show_compare_sensor(quint8 channel, KSensorRef *ref, const Q
     f->squirrel->hide();
     f->cmp_dest->setText(caption);
     f->cmp_dest->show();
-    f->config_lay->setColumnMinimumWidth(3, 5);
-    f->config_lay->setColumnMinimumWidth(4, 20);
-    f->config_lay->setColumnMinimumWidth(5, 10);
+    show_compare_columns(f->config_lay, true);
     f->sensorTypeCmp->setText(ref ? ref->chr->kind_name() : tr("Unsupported"));
     f->sensorCharCmp->setText(ref ? ref->chr->name : tr("Unsupported"));
 }
@@ -104,8 +102,7 @@ void KZVRx7xDevice::end_compare(bool comparing)
     for (Ui::KZVRx7x *f : qAsConst(channel_forms)) {
         f->squirrel->show();
         f->cmp_dest->hide();
-        for (int column : {3, 4, 5})
-            f->config_lay->setColumnMinimumWidth(column, 0);
+        show_compare_columns(f->config_lay, false);
     }
     tree_root->set_compare_mode(false);
     tree_root->set_visible(true);

@@ -20,7 +20,7 @@
 #include <QStackedLayout>
 
 KTestPage::KTestPage(const QString &m, int type_id, const QString &p)
-    : KCfgDevice(type_id)
+    : KCfgDevice(type_id, ConfigOffers | Upgrade)
     , model(m)
     , picture(p)
 {

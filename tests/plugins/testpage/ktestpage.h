@@ -20,15 +20,6 @@ public:
     QString display_name() override;
     QString model_description() override;
     QString model_picture() override;
-    bool can_save_config() override { return true; }
-    bool can_open_config() override { return true; }
-    bool can_compare_file() override { return true; }
-    bool can_compare_device() override { return true; }
-    bool can_write_device() override { return true; }
-    bool can_read_device() override { return true; }
-    bool can_write_dump() override { return true; }
-    bool can_read_dump() override { return true; }
-    bool can_upgrade() override { return true; }
 
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
