@@ -10,7 +10,7 @@ A script finds this folder from its own:
 The pages draw the pictures with QSvgRenderer as they are, so everything here
 stays within what it draws: every label is a <text> element (the picture
 widget swaps Russian labels for English ones by their text), arrowheads are
-filled paths, and there is no <symbol> or <marker> (Qt 5 draws neither).
+filled polygons, and there is no <symbol> or <marker> (Qt 5 draws neither).
 """
 import os
 import subprocess
@@ -88,27 +88,36 @@ def text(x, y, label, size, fill="#000000", anchor=None, weight=None, family="Ar
             f'>{label}</text>')
 
 
+def points(pairs):
+    return " ".join(f"{num(x)},{num(y)}" for x, y in pairs)
+
+
+def polyline(pairs, stroke, stroke_width, cap=None, join="round"):
+    """A stroked line through the points; round joins unless told otherwise."""
+    return element("polyline", points=points(pairs), fill="none", stroke=stroke,
+                   stroke_width=stroke_width, stroke_linecap=cap, stroke_linejoin=join)
+
+
 def head(tip, direction, length, half_width, colour):
     """A filled arrowhead with its point at tip; direction is the unit step
     the arrow points along, e.g. (1, 0) to the right or (0, -1) up."""
     (x, y), (dx, dy) = tip, direction
     bx, by = x - length * dx, y - length * dy
-    px, py = half_width * dy, half_width * dx
-    return element("path", d=f"M {num(x)} {num(y)} L {num(bx + px)} {num(by + py)} "
-                             f"L {num(bx - px)} {num(by - py)} Z", fill=colour)
+    px, py = half_width * abs(dy), half_width * abs(dx)
+    return element("polygon", points=points([(x, y), (bx - px, by - py), (bx + px, by + py)]),
+                   fill=colour)
 
 
-def arrow(points, colour, stroke_width, length, half_width, stop=None, cap="round"):
-    """A line through points, each leg horizontal or vertical, with a head at
-    the last point: the two elements. The line stops stop short of the tip
-    (by default where the head begins), so that its end does not show round
-    the point."""
-    (x0, y0), (x1, y1) = points[-2], points[-1]
+def arrow(pairs, colour, stroke_width, length, half_width, stop=None, cap=None):
+    """A line through the points, each leg horizontal or vertical, with a
+    head at the last point: the two elements, basic shapes both. The line
+    stops stop short of the tip (by default where the head begins), so that
+    its end does not show round the point."""
+    (x0, y0), (x1, y1) = pairs[-2], pairs[-1]
     dx, dy = (x1 > x0) - (x1 < x0), (y1 > y0) - (y1 < y0)
     back = length if stop is None else stop
-    legs = list(points[:-1]) + [(x1 - back * dx, y1 - back * dy)]
-    d = "M " + " L ".join(f"{num(x)} {num(y)}" for x, y in legs)
-    return [path(d, colour, stroke_width, cap=cap),
+    legs = list(pairs[:-1]) + [(x1 - back * dx, y1 - back * dy)]
+    return [polyline(legs, colour, stroke_width, cap),
             head((x1, y1), (dx, dy), length, half_width, colour)]
 
 

@@ -38,7 +38,7 @@ def stroke(d, width):
 def arrow(x1, y1, x2, y2):
     """A black arrow from (x1, y1) to (x2, y2), horizontal or vertical: the
     head 14 long and 10 wide, its tip on the end point."""
-    return drawing.arrow([(x1, y1), (x2, y2)], "#000000", 4, 14, 5)
+    return drawing.arrow([(x1, y1), (x2, y2)], "#000000", 4, 14, 5, cap="round")
 
 
 def channel_label(channel, y):

@@ -9,7 +9,13 @@ is missing. Run from anywhere:  python3 make_pictures.py
 """
 import os
 import struct
+import sys
 import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "pictures"))
+import drawing  # noqa: E402
+from drawing import polyline, write  # noqa: E402
 
 W, H = 1000, 700
 
@@ -41,68 +47,30 @@ TX = "#d9480f"   # what the transmitter sends: from a port or block to it
 RX = "#1971c2"   # what the receiver gets: from it to a port or block
 OPTIC = "#dbe9f6"
 SERIAL = "#8fd18f"
-FONT = 'font-family="sans-serif"'
 
 
-def svg(body):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            'width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n' % (W, H, W, H, body))
+# Every layer is drawn in basic shapes only (rect, polyline, polygon, text):
+# no path, so each block stays an element the content test can find.
+def svg(*parts):
+    return drawing.svg(W, H, [e for part in parts for e in part])
 
 
-def rect(box, fill="none", stroke=INK, width=3, rx=0, dash=None, ident=None):
-    x, y, w, h = box
-    extra = ' rx="%d"' % rx if rx else ""
-    if dash:
-        extra += ' stroke-dasharray="%s"' % dash
-    if ident:
-        extra = ' id="%s"' % ident + extra
-    return ('<rect%s x="%d" y="%d" width="%d" height="%d" fill="%s" stroke="%s" '
-            'stroke-width="%d"/>\n' % (extra, x, y, w, h, fill, stroke, width))
+def rect(box, fill="none", stroke=INK, width=3, rx=None, dash=None, ident=None):
+    return [drawing.rect(*box, fill, stroke, width, rx=rx, dash=dash, ident=ident)]
 
 
-def text(x, y, label, size=28, fill=INK, weight="bold"):
-    return ('<text x="%d" y="%d" %s font-size="%d" font-weight="%s" fill="%s" '
-            'text-anchor="middle">%s</text>\n' % (x, y, FONT, size, weight, fill, label))
+def text(x, y, label, size=28, weight="bold"):
+    return [drawing.text(x, y, label, size, INK, "middle", weight, family="sans-serif")]
 
 
-def line(points, colour, width=6):
-    coords = " ".join("%d,%d" % p for p in points)
-    return ('<polyline points="%s" fill="none" stroke="%s" stroke-width="%d" '
-            'stroke-linejoin="round"/>\n' % (coords, colour, width))
+def line(pairs, colour, width):
+    return [polyline(pairs, colour, width)]
 
 
-def head(tip, direction, colour, size=16):
-    """A filled arrowhead whose point is at tip, pointing left/right/up/down."""
-    x, y = tip
-    s = size
-    if direction == "right":
-        pts = [(x, y), (x - s, y - s * 0.6), (x - s, y + s * 0.6)]
-    elif direction == "left":
-        pts = [(x, y), (x + s, y - s * 0.6), (x + s, y + s * 0.6)]
-    elif direction == "up":
-        pts = [(x, y), (x - s * 0.6, y + s), (x + s * 0.6, y + s)]
-    else:
-        pts = [(x, y), (x - s * 0.6, y - s), (x + s * 0.6, y - s)]
-    coords = " ".join("%g,%g" % p for p in pts)
-    return '<polygon points="%s" fill="%s"/>\n' % (coords, colour)
-
-
-def arrow(points, colour, width=6):
-    """A line through points with a head at the last point."""
-    (x0, y0), (x1, y1) = points[-2], points[-1]
-    if x1 > x0:
-        d = "right"
-    elif x1 < x0:
-        d = "left"
-    elif y1 < y0:
-        d = "up"
-    else:
-        d = "down"
-    # The line stops where the head begins, so its end does not show round it.
-    back = {"right": (-12, 0), "left": (12, 0), "up": (0, 12), "down": (0, -12)}[d]
-    shortened = points[:-1] + [(x1 + back[0], y1 + back[1])]
-    return line(shortened, colour, width) + head((x1, y1), d, colour)
+def arrow(pairs, colour, width=6):
+    """A line through the points with a head 16 long at the last one; the
+    line stops 12 before the tip, inside the head, so no gap shows."""
+    return drawing.arrow(pairs, colour, width, 16, 9.6, stop=12)
 
 
 # --- the fixed parts -------------------------------------------------------
@@ -119,7 +87,7 @@ def pin_places(port):
 
 def port_block(port, number):
     x, y, w, h = port
-    body = rect(port, fill="#f2f2f2", stroke=INK, width=3, rx=6, ident="port%d_block" % number)
+    body = rect(port, fill="#f2f2f2", rx=6, ident="port%d_block" % number)
     body += text(x + w // 2, y + 36, "Порт %d" % number, size=26)
     for i, (px, py) in enumerate(pin_places(port)):
         body += rect((px, py, 50, 50), fill=PIN, stroke=GREY, width=2)
@@ -135,7 +103,7 @@ def background():
 
 def isolation(box, ident):
     x, y, w, h = box
-    body = rect(box, fill="#ffffff", stroke=INK, width=3, ident=ident)
+    body = rect(box, fill="#ffffff", ident=ident)
     body += line([(x, y), (x + w, y + h)], INK, 3)
     body += line([(x + w, y), (x, y + h)], INK, 3)
     return svg(body)
@@ -144,7 +112,7 @@ def isolation(box, ident):
 def optical(box, ident, into_device):
     x, y, w, h = box
     cx = x + w // 2
-    body = rect(box, fill=OPTIC, stroke=INK, width=3, rx=8, ident=ident)
+    body = rect(box, fill=OPTIC, rx=8, ident=ident)
     body += text(cx, y + h // 2 + 10, "ВОЛС", size=30)
     # The fibre connector under the block, the fibre leaving the case.
     body += rect((cx - 20, y + h, 40, 22), fill="#666666", stroke=INK, width=2)
@@ -157,16 +125,13 @@ def optical(box, ident, into_device):
 
 def serial_block(box, ident, label):
     x, y, w, h = box
-    body = rect(box, fill=SERIAL, stroke=INK, width=3, rx=8, ident=ident)
+    body = rect(box, fill=SERIAL, rx=8, ident=ident)
     body += text(x + w // 2, y + h // 2 + 10, label, size=32)
     return svg(body)
 
 
 def outline(boxes):
-    body = ""
-    for box in boxes:
-        body += rect(box, stroke=GREY, width=3, rx=12, dash="12,8")
-    return svg(body)
+    return svg(*(rect(box, stroke=GREY, rx=12, dash="12,8") for box in boxes))
 
 
 # --- the commutation lines -------------------------------------------------
@@ -217,7 +182,7 @@ def pins(port, inputs):
     inputs, left (out of it) for outputs; above the top row, under the
     bottom one."""
     colour = TX if inputs else RX
-    body = ""
+    body = []
     for i, (px, py) in enumerate(pin_places(port)):
         y = py - 12 if i < 4 else py + 62
         left, right = px + 6, px + 44
@@ -384,18 +349,12 @@ def qrc(names, pngs):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    modes = os.path.join(here, "modes")
-    os.makedirs(modes, exist_ok=True)
     for name, draw in LAYERS.items():
-        with open(os.path.join(modes, name + ".svg"), "w", encoding="utf-8") as f:
-            f.write(draw())
+        write(HERE, "modes/%s.svg" % name, draw())
     pngs = tiles()
     for name, data in pngs.items():
-        with open(os.path.join(here, name), "wb") as f:
-            f.write(data)
-    with open(os.path.join(here, "zvr625.qrc"), "w", encoding="utf-8") as f:
-        f.write(qrc(LAYERS, pngs))
+        write(HERE, name, data)
+    write(HERE, "zvr625.qrc", qrc(LAYERS, pngs))
 
 
 if __name__ == "__main__":
