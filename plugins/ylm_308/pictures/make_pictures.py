@@ -5,10 +5,12 @@ the RS-485 line and its Modbus RTU protocol (dark grey) and the YLM modules
 (needs ImageMagick's convert). Run it after changing the drawing and commit
 both files."""
 import os
-import subprocess
-import tempfile
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "pictures"))
+from drawing import rect, svg, text, write_png  # noqa: E402
+
 WIDTH, HEIGHT = 201, 47
 
 GREEN = "#2e9a3e"
@@ -27,15 +29,13 @@ TILES = [
 def tile(x, width, colour, lines):
     # The longest word sets the size, so every label stays inside its tile.
     size = 11 if max(len(t) for t in lines) <= 4 else 9
-    parts = [f'<rect x="{x}" y="2" width="{width}" height="{HEIGHT - 4}" rx="4" '
-             f'fill="{colour}" stroke="none"/>']
+    parts = [rect(x, 2, width, HEIGHT - 4, colour, "none", rx=4)]
     line_height = size + 2
     top = HEIGHT / 2 - (len(lines) - 1) * line_height / 2 + 4
-    for i, text in enumerate(lines):
-        parts.append(f'<text x="{x + width / 2:.1f}" y="{top + i * line_height:.1f}" '
-                     f'font-family="DejaVu Sans" font-size="{size}" font-weight="bold" '
-                     f'fill="#ffffff" stroke="none" text-anchor="middle">{text}</text>')
-    return "".join(parts)
+    for i, words in enumerate(lines):
+        parts.append(text(round(x + width / 2, 1), round(top + i * line_height, 1), words, size,
+                          "#ffffff", "middle", "bold", family="DejaVu Sans", stroke="none"))
+    return parts
 
 
 def picture():
@@ -44,18 +44,12 @@ def picture():
     body = []
     for i, (colour, lines) in enumerate(TILES):
         x = 1 + i * (width + gap)
-        body.append(tile(round(x, 1), round(width, 1), colour, lines))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
-            f'viewBox="0 0 {WIDTH} {HEIGHT}">' + "".join(body) + "</svg>\n")
+        body += tile(round(x, 1), round(width, 1), colour, lines)
+    return svg(WIDTH, HEIGHT, body)
 
 
 def main():
-    with tempfile.TemporaryDirectory() as work:
-        source = os.path.join(work, "ylm_308.svg")
-        with open(source, "w", encoding="utf-8") as f:
-            f.write(picture())
-        subprocess.run(["convert", "-background", "none", source, "-depth", "8", "-strip",
-                        os.path.join(HERE, "ylm_308.png")], check=True)
+    write_png(HERE, "ylm_308.png", picture())
 
 
 if __name__ == "__main__":
