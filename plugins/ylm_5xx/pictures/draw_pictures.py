@@ -8,6 +8,11 @@ Plain SVG that QSvgRenderer draws as it is: shapes and <text> labels, no
 and commit the pictures with the script.
 """
 import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "pictures"))
+import drawing  # noqa: E402
 
 HOUSING = "#e4e7ea"
 FRONT = "#c9ced3"
@@ -17,27 +22,23 @@ TERMINAL = "#2f6f4f"
 LED_ON = "#3cb043"
 LED_OFF = "#d9b43a"
 TEXT = "#1f2a33"
-FONT = 'font-family="DejaVu Sans, Arial, sans-serif"'
+FONT = "DejaVu Sans, Arial, sans-serif"
 
 
-def text(x, y, s, size, anchor="middle", weight="normal", fill=TEXT):
-    return ('<text x="%g" y="%g" font-size="%g" text-anchor="%s" font-weight="%s" '
-            'fill="%s" %s>%s</text>' % (x, y, size, anchor, weight, fill, FONT, s))
+def text(x, y, s, size, anchor="middle", weight="normal"):
+    return drawing.text(x, y, s, size, TEXT, anchor, weight, family=FONT)
 
 
-def rect(x, y, w, h, fill, stroke=EDGE, rx=0, width=1.5):
-    return ('<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" '
-            'stroke-width="%g"/>' % (x, y, w, h, rx, fill, stroke, width))
+def rect(x, y, w, h, fill, rx=0, width=1.5):
+    return drawing.rect(x, y, w, h, fill, EDGE, width, rx=rx)
 
 
-def circle(cx, cy, r, fill, stroke=EDGE, width=1):
-    return ('<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="%g"/>'
-            % (cx, cy, r, fill, stroke, width))
+def circle(cx, cy, r, fill):
+    return drawing.circle(cx, cy, r, fill, EDGE, 1)
 
 
-def line(x1, y1, x2, y2, stroke=EDGE, width=1.5):
-    return ('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="%g"/>'
-            % (x1, y1, x2, y2, stroke, width))
+def line(x1, y1, x2, y2, width):
+    return drawing.line(x1, y1, x2, y2, EDGE, width)
 
 
 def terminal_block(x, y, labels, label_above):
@@ -47,7 +48,7 @@ def terminal_block(x, y, labels, label_above):
     for i, name in enumerate(labels):
         cx = x + 4 + pitch * i + pitch / 2
         out.append(circle(cx, y + 13, 7, SCREW))
-        out.append(line(cx - 5, y + 13, cx + 5, y + 13, EDGE, 2))
+        out.append(line(cx - 5, y + 13, cx + 5, y + 13, 2))
         ty = y - 6 if label_above else y + 43
         out.append(text(cx, ty, name, 13, weight="bold"))
     return out
@@ -87,10 +88,7 @@ def module(x, y, name, compact=False):
 
 def svg(width, height, body):
     # Drawn at twice the size the tiles show it, so the labels stay sharp.
-    head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%d" height="%d" '
-            'viewBox="0 0 %d %d">\n' % (width // 2, height // 2, width, height))
-    return head + "\n".join(body) + "\n</svg>\n"
+    return drawing.svg(width, height, body, shown=(width // 2, height // 2))
 
 
 def model_picture():
@@ -112,7 +110,5 @@ def group_picture():
 
 
 if __name__ == "__main__":
-    here = os.path.dirname(os.path.abspath(__file__))
-    for name, content in (("group.svg", group_picture()), ("ylm_5xx.svg", model_picture())):
-        with open(os.path.join(here, name), "w", encoding="utf-8") as f:
-            f.write(content)
+    drawing.write(HERE, "group.svg", group_picture())
+    drawing.write(HERE, "ylm_5xx.svg", model_picture())
