@@ -23,6 +23,50 @@ QVector<double> KApproxTable::tolerances(double out_span)
     return list;
 }
 
+namespace {
+
+// The deviation check of one trial segment. Whether every point is within the
+// tolerance does not depend on the order the points are looked at, so the
+// point that failed the previous, one point longer trial is looked at first:
+// as the trial end comes down it usually fails this one too, and a long
+// segment is refused after one look instead of a walk from its start.
+class KDeviationCheck
+{
+public:
+    KDeviationCheck(const QVector<double> &xs, const QVector<double> &ys, double tolerance)
+        : xs(xs), ys(ys), tolerance(tolerance)
+    {
+    }
+
+    // True when every one of the first n points lies within the tolerance of
+    // slope * x + intercept.
+    bool fits(int n, double slope, double intercept)
+    {
+        if (last_outside >= 0 && last_outside < n && !within(last_outside, slope, intercept))
+            return false;
+        for (int k = 0; k < n; ++k) {
+            if (!within(k, slope, intercept)) {
+                last_outside = k;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool within(int k, double slope, double intercept) const
+    {
+        return std::fabs(ys[k] - (slope * xs[k] + intercept)) <= tolerance;
+    }
+
+    const QVector<double> &xs;
+    const QVector<double> &ys;
+    const double tolerance;
+    int last_outside = -1;
+};
+
+} // namespace
+
 bool KApproxTable::build(const SignalFunction &x_of, double in_min, double in_max, double out_lo,
                          double out_hi, double tolerance, int points)
 {
@@ -39,6 +83,12 @@ bool KApproxTable::build(const SignalFunction &x_of, double in_min, double in_ma
     double anchor = out_lo; // output at the segment start, so the curve stays continuous
     QVector<double> xs;
     QVector<double> ys;
+    // The two least-squares sums over the first n points of the grid are
+    // sxx_upto[n] and sxy_upto[n]. Each is added up point after point from the
+    // segment start, the very additions a sum over the first n points makes,
+    // so a trial end costs no summing and its slope is the same double.
+    QVector<double> sxx_upto;
+    QVector<double> sxy_upto;
     for (;;) {
         // The signal over the grid from this segment's start; every trial end
         // below reuses it.
@@ -48,7 +98,20 @@ bool KApproxTable::build(const SignalFunction &x_of, double in_min, double in_ma
             xs.append(x_of(start + k));
             ys.append(y_of(start + k));
         }
+        const double x0 = xs.isEmpty() ? 0 : xs[0];
+        sxx_upto.fill(0, xs.size() + 1);
+        sxy_upto.fill(0, xs.size() + 1);
+        double sxx = 0;
+        double sxy = 0;
+        for (int k = 0; k < xs.size(); ++k) {
+            const double dx = xs[k] - x0;
+            sxx += dx * dx;
+            sxy += (ys[k] - anchor) * dx;
+            sxx_upto[k + 1] = sxx;
+            sxy_upto[k + 1] = sxy;
+        }
 
+        KDeviationCheck deviation(xs, ys, tolerance);
         double end = in_max;
         int n = xs.size();
         double slope = 0;
@@ -56,24 +119,13 @@ bool KApproxTable::build(const SignalFunction &x_of, double in_min, double in_ma
         for (;;) {
             while (n > 0 && start + (n - 1) > end)
                 --n;
-            const double x0 = xs.isEmpty() ? 0 : xs[0];
-            double sxx = 0;
-            double sxy = 0;
-            for (int k = 0; k < n; ++k) {
-                const double dx = xs[k] - x0;
-                sxx += dx * dx;
-                sxy += (ys[k] - anchor) * dx;
-            }
             // A flat stretch of the signal (sxx 0) has no line through the
             // anchor; it counts as not fitting rather than as a NaN segment.
-            bool fits = sxx > 0;
+            bool fits = sxx_upto[n] > 0;
             if (fits) {
-                slope = sxy / sxx;
+                slope = sxy_upto[n] / sxx_upto[n];
                 intercept = anchor - slope * x0;
-                // The largest deviation only matters against the tolerance:
-                // the first point beyond it decides.
-                for (int k = 0; k < n && fits; ++k)
-                    fits = std::fabs(ys[k] - (slope * xs[k] + intercept)) <= tolerance;
+                fits = deviation.fits(n, slope, intercept);
             }
             if (fits)
                 break;

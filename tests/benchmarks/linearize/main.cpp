@@ -1,11 +1,15 @@
 // Linearises the widest ranges the ZVR-370 offers (K -270..1370 °C and
 // B 300..1820 °C) with the sensor plug-ins' characteristics, as a write to
-// the device does, and prints the segments, the tolerance and the time.
-//   linearize            the two widest ranges
-//   linearize --all      every range row of the model, at its full width
-// The exit status is 1 when a range can't be made into a table of the
-// model's size, 2 when the sensor plug-ins are missing; the time is only
-// reported.
+// the device does, and prints the segments, the tolerance and the median
+// time of a few runs.
+//   linearize              the two widest ranges
+//   linearize --all        every range row of the model, at its full width
+//   linearize --runs N     N runs of each range (default 9)
+// For scale: a ZVR-370 image takes 26 blocks of at least 100 ms each to
+// write, so the linearisation of one channel should stay below a twentieth of
+// that, 130 ms. The exit status is 1 when a range can't be made into a table
+// of the model's size, 2 when the sensor plug-ins are missing; the time is
+// only reported.
 #include "kaniodescr.h"
 #include "kapproxtable.h"
 #include "ksensorchar.h"
@@ -20,8 +24,10 @@
 #include <QPluginLoader>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,7 +58,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const bool all = app.arguments().contains(QStringLiteral("--all"));
+    const QStringList args = app.arguments();
+    const bool all = args.contains(QStringLiteral("--all"));
+    int runs = 9;
+    const int runs_at = args.indexOf(QStringLiteral("--runs"));
+    if (runs_at > 0 && runs_at + 1 < args.size())
+        runs = qMax(1, args.at(runs_at + 1).toInt());
 
     const QHash<int, std::shared_ptr<KSensorChar>> sensors = load_sensors(QStringLiteral(ZVR_PLUGIN_DIR));
     if (sensors.isEmpty()) {
@@ -84,18 +95,25 @@ int main(int argc, char *argv[])
         KApproxTable table;
         double used = 0;
         int tries = 0;
-        QElapsedTimer timer;
-        timer.start();
-        // The same search as a write: the finest tolerance that fits.
-        for (double tolerance : KApproxTable::tolerances(span)) {
-            ++tries;
-            if (table.build([&chr](double t) { return chr->forward(float(t)); }, in_min, in_max,
-                            in_min, in_max, tolerance, int(zvr370_descr.points))) {
-                used = tolerance;
-                break;
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            used = 0;
+            tries = 0;
+            // The same search as a write: the finest tolerance that fits.
+            for (double tolerance : KApproxTable::tolerances(span)) {
+                ++tries;
+                if (table.build([&chr](double t) { return chr->forward(float(t)); }, in_min, in_max,
+                                in_min, in_max, tolerance, int(zvr370_descr.points))) {
+                    used = tolerance;
+                    break;
+                }
             }
+            times.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
-        const qint64 ms = timer.elapsed();
+        std::sort(times.begin(), times.end());
+        const double median = times[times.size() / 2];
         out << qSetFieldWidth(14) << Qt::left << chr->name << qSetFieldWidth(0)
             << QStringLiteral("%1..%2").arg(in_min).arg(in_max) << ": ";
         if (table.count() == 0) {
@@ -104,8 +122,10 @@ int main(int argc, char *argv[])
         } else {
             out << table.count() << " segments at tolerance " << used << " (try " << tries << ")";
         }
-        out << ", " << ms << " ms\n";
+        out << ", " << QString::number(median, 'f', 1) << " ms (median of " << runs << ", "
+            << QString::number(times.front(), 'f', 1) << " to " << QString::number(times.back(), 'f', 1)
+            << ")\n";
     }
-    out << "total " << total.elapsed() << " ms\n";
+    out << "total of all runs " << total.elapsed() << " ms\n";
     return failures ? 1 : 0;
 }
