@@ -105,7 +105,8 @@ public:
     KAbstractDeviceTile *make_device_tile(KDevice *device);
     KAbstractDeviceTile *fill_model_tile(KDevice *device, int address);
     void add_model_tile(KDevice *device, KAbstractDeviceTile *group);
-    // Shows a model's page in the workspace, putting it there on first use.
+    // Shows a model's page in the workspace, building it and putting it there
+    // on first use.
     void open_page(KDevice *device);
     bool find_group_tile(int type_id, KAbstractDeviceTile **group);
     int find_model_device(int type_id, const QString &identity, KDevice **device);

@@ -155,6 +155,11 @@ void core::add_model_tile(KDevice *device, KAbstractDeviceTile *group)
 
 void core::open_page(KDevice *device)
 {
+    // A page may make its widgets only when first opened. It does so here,
+    // at once and before it joins the workspace, so that its tabs, editors
+    // and answers to the window's questions are there for what the state
+    // change does next.
+    device->ensure_built();
     if (!device->page)
         return;
     if (ui->workspace->indexOf(device->page) < 0)

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPropertyAnimation>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QWidget>
 
@@ -101,6 +102,8 @@ quint32 KDevice::parse_serial_digits(const char *digits)
 
 bool KDevice::set_serial_number(KProto *proto, const char *digits)
 {
+    // Device actions find the page whole, as the window leaves it when opened.
+    ensure_built();
     if (!proto)
         return false;
     return proto->write_mfg_number(parse_serial_digits(digits));
@@ -108,6 +111,7 @@ bool KDevice::set_serial_number(KProto *proto, const char *digits)
 
 int KDevice::add_tab(const QString &text)
 {
+    ensure_built();
     return tab_bar ? tab_bar->addTab(text) : -1;
 }
 
@@ -127,13 +131,52 @@ void KDevice::set_version(const KVersion &v, bool bootloader)
         bl_version = v;
     else
         fw_version = v;
+    // The window tells every model of a connected device its identity, opened
+    // or not; a page without its widgets keeps it for its build.
+    if (build_state == BuildDeferred) {
+        (bootloader ? pending_bootloader : pending_firmware) = true;
+        return;
+    }
     version_changed(v, bootloader);
 }
 
 void KDevice::set_serial(const quint32 &value)
 {
     serial = value;
+    if (build_state == BuildDeferred) {
+        pending_serial = true;
+        return;
+    }
     serial_changed(value);
+}
+
+void KDevice::defer_build()
+{
+    if (build_state == Built)
+        build_state = BuildDeferred;
+}
+
+void KDevice::build()
+{
+}
+
+void KDevice::ensure_built()
+{
+    if (build_state != BuildDeferred)
+        return;
+    build_state = Building;
+    const QSignalBlocker quiet(this);
+    build();
+    build_state = Built;
+    // In the order the window sets them: firmware, bootloader, serial number.
+    // Only the last value of each was kept, which is what the page shows.
+    if (pending_firmware)
+        version_changed(fw_version, false);
+    if (pending_bootloader)
+        version_changed(bl_version, true);
+    if (pending_serial)
+        serial_changed(serial);
+    pending_firmware = pending_bootloader = pending_serial = false;
 }
 
 void KDevice::show_progress_text(const QString &text)

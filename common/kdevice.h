@@ -66,6 +66,18 @@ public:
     virtual bool upgrade(KProto *proto, QByteArray &file) = 0;
     virtual bool set_serial_number(KProto *proto, const char *digits);
 
+    // Builds the page's widgets if the page put that off (defer_build) and has
+    // not built yet: runs build() once, with this object's signals blocked so
+    // that the defaults a build puts into the editors never reach the window
+    // as a user's change, then hands the page the versions and serial number
+    // it was given meanwhile. The window calls it before it shows the page;
+    // anything else that needs the widgets calls it too. Does nothing for a
+    // page built in its constructor, and nothing when called from within
+    // build().
+    void ensure_built();
+    // False only for a page that deferred its build and has not built yet.
+    bool is_built() const { return build_state != BuildDeferred; }
+
     int add_tab(const QString &text);
     KVersion version(bool bootloader) const;
     void set_animation(QPropertyAnimation *animation);
@@ -112,6 +124,25 @@ public:
 
 signals:
     void modified();
+
+protected:
+    // A page that builds its widgets when first opened calls this in its
+    // constructor, which then sets only what registration and device matching
+    // ask (type id, names, pictures), and overrides build() with the rest.
+    void defer_build();
+    // The rest of a deferring page's construction: forms, tabs, defaults,
+    // pictures. Runs once, from ensure_built(). New virtual operations go
+    // last, after those the program calls through.
+    virtual void build();
+
+private:
+    enum BuildState : quint8 { Built, BuildDeferred, Building };
+    BuildState build_state = Built;
+    // What set_version and set_serial stored before the build; their hooks
+    // run when the page builds.
+    bool pending_firmware = false;
+    bool pending_bootloader = false;
+    bool pending_serial = false;
 };
 
 #endif // KDEVICE_H

@@ -105,9 +105,12 @@ public:
     // is pointed at the store and at this page (hooks and overriders read it
     // there), and a copy walks, so that a change slot running a walk of its
     // own can't swap the store under this one.
+    // A walk builds a page that deferred its build: a transfer needs the
+    // editors the build makes.
     template <class Functor>
     void walk(Functor &shared, void *data)
     {
+        ensure_built();
         shared.data = data;
         shared.device = this;
         Functor copy = shared;

@@ -19,10 +19,18 @@
 #include <QSpinBox>
 #include <QStackedLayout>
 
-KTestPage::KTestPage(const QString &m, int type_id, const QString &p)
+KTestPage::KTestPage(const QString &m, int type_id, const QString &p, Build when)
     : KCfgDevice(type_id, ConfigOffers | Upgrade)
     , model(m)
     , picture(p)
+{
+    if (when == WhenOpened)
+        defer_build();
+    else
+        build();
+}
+
+void KTestPage::build()
 {
     QStackedLayout *stack = create_page();
     auto settings = new QWidget;
@@ -165,6 +173,7 @@ bool KTestPage::value_to_widget(QWidget *editor, int param_index, float *value, 
 
 bool KTestPage::reset_defaults(bool)
 {
+    ensure_built();
     for (KWidgetTreeItem *item : qAsConst(items)) {
         const KParamDesc &row = param_table[item->param_index];
         float value = float(row.shown_from_stored(row.default_value));
@@ -249,6 +258,7 @@ bool KTestPage::compare_to_device(KProto *proto)
 
 void KTestPage::end_compare(bool comparing)
 {
+    ensure_built();
     if (!comparing)
         return;
     compare_title->hide();

@@ -14,7 +14,9 @@ class KTestPage : public KCfgDevice
 {
     Q_OBJECT
 public:
-    KTestPage(const QString &model, int type_id, const QString &picture);
+    // A page built in its constructor, or one that builds when first opened.
+    enum Build { AtOnce, WhenOpened };
+    KTestPage(const QString &model, int type_id, const QString &picture, Build when = AtOnce);
 
     QString model_name() override;
     QString display_name() override;
@@ -35,6 +37,9 @@ public:
     bool upgrade(KProto *proto, QByteArray &file) override;
 
     void show_compare_header(const QString &source) override;
+
+protected:
+    void build() override;
 
 private:
     QWidget *build_row(int layout_index, class QGridLayout *grid, int grid_row);
