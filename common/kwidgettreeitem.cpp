@@ -3,6 +3,7 @@
 #include "kfixablecombobox.h"
 #include "kfunctor.h"
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QDoubleSpinBox>
@@ -28,6 +29,27 @@ void set_widget_visible(QWidget *w, bool shown)
         w->setVisible(shown);
 }
 
+// The difference mark, shared by every row of every page: a page has up to a
+// few hundred rows, and each loading the picture anew was a good part of its
+// construction. Loaded on first use, when the application (which a pixmap
+// needs) exists, and dropped with it. A picture that fails to load (its
+// resource not registered yet) is not kept, so a later row tries again.
+QPixmap mark_picture()
+{
+    static QPixmap *picture = nullptr;
+    if (!picture) {
+        QPixmap loaded(QStringLiteral(":/shared/exclam"));
+        if (loaded.isNull())
+            return loaded;
+        picture = new QPixmap(loaded);
+        qAddPostRoutine([] {
+            delete picture;
+            picture = nullptr;
+        });
+    }
+    return *picture;
+}
+
 // The compare column holds numbers as text; what is no number reads as 0,
 // as QString::toFloat gives it.
 double label_number(const QLabel *label)
@@ -50,7 +72,7 @@ KWidgetTreeItem::KWidgetTreeItem(int param_index_, int value_count, QWidget *lab
 {
     set_visible(true);
     if (indicator)
-        indicator->setPixmap(QPixmap(QStringLiteral(":/shared/exclam")));
+        indicator->setPixmap(mark_picture());
     const int n = (value_count == -1) ? combo_item_count(editor) : value_count;
     for (int i = 0; i < n; ++i)
         add_row();
