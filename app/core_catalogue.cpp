@@ -123,9 +123,10 @@ KAbstractDeviceTile *core::make_device_tile(KDevice *device)
     tile->set_button_text(KTile::connection_text(0));
     if (is_bus_type(device->type_id))
         tile->set_connection_picture(QStringLiteral(":/modbus"));
-    // Indents the model tiles under their group.
-    tile->setStyleSheet(tile->styleSheet()
-                        + QStringLiteral("KAbstractDeviceTile { margin-left: 40px; }"));
+    // Indents the model tiles under their group, by a rule of the catalogue's
+    // style sheet that picks them by this property: a style sheet of their
+    // own made each model tile restyle all its widgets once more.
+    tile->setProperty("model_tile", true);
     return tile;
 }
 

@@ -232,8 +232,15 @@ void tst_catalogue::every_model_gets_a_page()
     const QList<KAbstractDeviceTile *> bus_models = window->group_tiles.at(1)->children();
     QCOMPARE(bus_models.at(0)->conn_label->pixmap(Qt::ReturnByValue).toImage(),
              QPixmap(QStringLiteral(":/modbus")).toImage());
-    QVERIFY(bus_models.at(0)->styleSheet().endsWith(
-            QStringLiteral("KAbstractDeviceTile { margin-left: 40px; }")));
+    // Model tiles are indented by 40 px under their group, by the catalogue's
+    // style sheet: a model tile carries no more style of its own than its group.
+    KAbstractDeviceTile *bus_group = window->group_tiles.at(1);
+    bus_group->toggle_children();
+    QCoreApplication::processEvents();
+    QCOMPARE(bus_models.at(0)->styleSheet(), bus_group->styleSheet());
+    QCOMPARE(bus_models.at(0)->contentsRect().left() - bus_group->contentsRect().left(), 40);
+    QCOMPARE(bus_models.at(1)->contentsRect().left() - bus_group->contentsRect().left(), 40);
+    bus_group->toggle_children();
 
     // The window takes every page with it, opened or not.
     QList<QPointer<QWidget>> all_pages;
