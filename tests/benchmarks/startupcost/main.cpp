@@ -8,9 +8,15 @@
 //   - process start to the catalogue shown, with the program's 500 ms
 //     delayed initialisation and without it;
 //   - the peak resident memory of the whole program, catalogue shown;
+//   - for every device line, the first open of its first model's page: the
+//     tile clicked in the unfolded catalogue until the page is drawn, each
+//     in a process of its own, so every figure is a first open;
 // and the same start and memory figures for a bare Qt Widgets program that
-// shows an empty main window, the floor.
+// shows an empty main window, the floor. Every child registers the program's
+// resources as the program does, so the pages find their pictures.
+#include "appglobals.h"
 #include "core.h"
+#include "kabstractdevicetile.h"
 #include "kdeviceinterface.h"
 #include "kdevice.h"
 #include "programstart.h"
@@ -61,6 +67,12 @@ void print_result(const QString &key, double value)
     std::fflush(stdout);
 }
 
+void print_text(const QString &key, const QString &text)
+{
+    std::printf("%s %s\n", qPrintable(key), text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
 // The program's own start-up, as main() runs it (the single-instance gate
 // left out, so a running configurator does not stop the measurement).
 int child_program(int argc, char *argv[], int delay_ms)
@@ -86,6 +98,7 @@ int child_program(int argc, char *argv[], int delay_ms)
 int child_plugins(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    register_resources();
     QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"));
     folder.setSorting(QDir::Name | QDir::IgnoreCase);
     QElapsedTimer clock;
@@ -113,6 +126,48 @@ int child_plugins(int argc, char *argv[])
     print_result(QStringLiteral("pages"), pages.size());
     print_result(QStringLiteral("plugins"), roots.size());
     return 0;
+}
+
+// The program's start-up without the delay, then the first model of device
+// line `line` (group tiles in load order) opened offline as a user opens it.
+int child_open(int argc, char *argv[], int line)
+{
+    QApplication app(argc, argv);
+    core *window = start_program();
+    int result = 0;
+    QTimer::singleShot(0, window, [window, line, &result] {
+        window->finalInit();
+        print_result(QStringLiteral("lines"), window->group_tiles.size());
+        KAbstractDeviceTile *group = window->group_tiles.value(line);
+        const QList<KAbstractDeviceTile *> models =
+            group ? group->children() : QList<KAbstractDeviceTile *>();
+        if (models.isEmpty()) {
+            std::fprintf(stderr, "startup_cost: no device line %d with a model\n", line);
+            result = 1;
+            QCoreApplication::exit(1);
+            return;
+        }
+        // The catalogue unfolded and drawn before the clock starts.
+        if (!group->expanded())
+            group->toggle_children();
+        QCoreApplication::sendPostedEvents();
+        window->repaint();
+
+        QElapsedTimer clock;
+        clock.start();
+        window->tile_clicked(models.first());
+        QCoreApplication::sendPostedEvents(); // layouts and polish of the page
+        window->repaint();
+        const double elapsed = clock.nsecsElapsed() / 1e6;
+        const bool opened = window->current_device != nullptr;
+        print_text(QStringLiteral("model"), models.first()->model);
+        if (opened)
+            print_result(QStringLiteral("open_ms"), elapsed);
+        QCoreApplication::exit(opened ? 0 : 1);
+    });
+    const int loop = app.exec();
+    delete window;
+    return result ? result : loop;
 }
 
 int child_bare(int argc, char *argv[])
@@ -146,14 +201,16 @@ QString make_stage(const QString &self)
     return copy;
 }
 
-// One child run; its "key value" lines.
-QMap<QString, double> run_child(const QString &program, const QString &mode)
+// One child run; its "key value" lines, numbers into the result and any
+// other value into texts when given.
+QMap<QString, double> run_child(const QString &program, const QString &mode,
+                                QMap<QString, QString> *texts = nullptr)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZVR_BENCH_T0"), QString::number(monotonic_ns()));
     child.setProcessEnvironment(env);
-    child.start(program, {QStringLiteral("--child"), mode});
+    child.start(program, QStringList{QStringLiteral("--child")} + mode.split(QLatin1Char(' ')));
     QMap<QString, double> out;
     if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit
         || child.exitCode() != 0) {
@@ -163,9 +220,18 @@ QMap<QString, double> run_child(const QString &program, const QString &mode)
         return out;
     }
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() == 2)
-            out.insert(QString::fromLatin1(parts[0]), parts[1].toDouble());
+        const QByteArray trimmed = line.trimmed();
+        const int space = trimmed.indexOf(' ');
+        if (space <= 0)
+            continue;
+        const QString key = QString::fromLatin1(trimmed.left(space));
+        const QByteArray value = trimmed.mid(space + 1);
+        bool number = false;
+        const double figure = value.toDouble(&number);
+        if (number)
+            out.insert(key, figure);
+        else if (texts)
+            texts->insert(key, QString::fromUtf8(value));
     }
     return out;
 }
@@ -190,6 +256,8 @@ int main(int argc, char *argv[])
                 return child_plugins(argc, argv);
             if (mode == "bare")
                 return child_bare(argc, argv);
+            if (mode == "open" && i + 2 < argc)
+                return child_open(argc, argv, QByteArray(argv[i + 2]).toInt());
             return child_program(argc, argv, mode == "delayed" ? 500 : 0);
         }
     }
@@ -208,6 +276,10 @@ int main(int argc, char *argv[])
     const QString program = make_stage(QCoreApplication::applicationFilePath());
     QMap<QString, QVector<double>> figures;
     bool failed_run = false;
+    // The device lines as the first open run finds them; the first model of
+    // each, in load order.
+    int lines = -1;
+    QStringList line_models;
     for (int r = 0; r < runs; ++r) {
         for (const QString mode : {"plugins", "delayed", "immediate", "bare"}) {
             const QMap<QString, double> result = run_child(program, mode);
@@ -215,6 +287,22 @@ int main(int argc, char *argv[])
                 failed_run = true;
             for (auto it = result.cbegin(); it != result.cend(); ++it)
                 figures[mode + QLatin1Char('.') + it.key()] << it.value();
+        }
+        for (int line = 0; lines < 0 || line < lines; ++line) {
+            QMap<QString, QString> texts;
+            const QMap<QString, double> result =
+                run_child(program, QStringLiteral("open %1").arg(line), &texts);
+            if (!result.contains(QStringLiteral("open_ms"))) {
+                failed_run = true;
+                if (lines < 0)
+                    break; // no line count to go on with
+                continue;
+            }
+            if (lines < 0)
+                lines = int(result.value(QStringLiteral("lines")));
+            if (line_models.size() <= line)
+                line_models << texts.value(QStringLiteral("model"));
+            figures[QStringLiteral("open%1.ms").arg(line)] << result.value(QStringLiteral("open_ms"));
         }
     }
 
@@ -239,7 +327,15 @@ int main(int argc, char *argv[])
         << "  bare window shown:              " << m("bare.shown_ms") << " ms\n"
         << "  peak resident memory:           " << m("delayed.rss_mib") << " MiB (bare window "
         << m("bare.rss_mib") << " MiB, difference " << m("delayed.rss_mib") - m("bare.rss_mib")
-        << " MiB)\n";
+        << " MiB)\n"
+        << "  catalogue against bare window:  "
+        << m("immediate.shown_ms") / m("bare.shown_ms") << " times\n";
+    double slowest_open = 0;
+    for (int line = 0; line < line_models.size(); ++line) {
+        const double open = median(figures.value(QStringLiteral("open%1.ms").arg(line)));
+        slowest_open = qMax(slowest_open, open);
+        out << "  first open, " << line_models.at(line) << ": " << open << " ms\n";
+    }
 
     QStringList missed;
     if (!(m("plugins.load_ms") < 150))
@@ -248,6 +344,10 @@ int main(int argc, char *argv[])
         missed << QStringLiteral("catalogue within 700 ms");
     if (!(m("delayed.rss_mib") - m("bare.rss_mib") <= 24))
         missed << QStringLiteral("memory within 24 MiB of the bare window");
+    if (!(m("immediate.shown_ms") <= 4 * m("bare.shown_ms")))
+        missed << QStringLiteral("catalogue without the delay within four times the bare window");
+    if (line_models.isEmpty() || !(slowest_open < 100))
+        missed << QStringLiteral("first open of every page under 100 ms");
     for (const QString &target : missed)
         out << "  missed: " << target << "\n";
     out.flush();
