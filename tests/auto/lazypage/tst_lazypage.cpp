@@ -11,14 +11,10 @@
 #include "ktestpage.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
+#include "widgetstate.h"
 
-#include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QBuffer>
 #include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QLabel>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QtTest>
@@ -77,39 +73,6 @@ public:
     }
     QList<QPointer<RecordingPage>> pages;
 };
-
-// What a user sees of every named widget of a page: value, text, range,
-// items, visibility and enabled state, one line each, in object tree order.
-QStringList widget_state(QWidget *page)
-{
-    QStringList lines;
-    if (!page)
-        return lines;
-    for (QWidget *w : page->findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        QString line = w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
-        line += w->isVisibleTo(page) ? QLatin1String(" shown") : QLatin1String(" hidden");
-        line += w->isEnabledTo(page) ? QLatin1String(" enabled") : QLatin1String(" disabled");
-        if (auto box = qobject_cast<QComboBox *>(w)) {
-            QStringList items;
-            for (int i = 0; i < box->count(); ++i)
-                items << box->itemText(i);
-            line += QStringLiteral(" [%1] %2").arg(items.join(QLatin1Char('|'))).arg(box->currentIndex());
-        } else if (auto spin = qobject_cast<QSpinBox *>(w)) {
-            line += QStringLiteral(" %1..%2 %3").arg(spin->minimum()).arg(spin->maximum()).arg(spin->value());
-        } else if (auto spin = qobject_cast<QDoubleSpinBox *>(w)) {
-            line += QStringLiteral(" %1..%2 %3 %4")
-                        .arg(spin->minimum()).arg(spin->maximum()).arg(spin->value()).arg(spin->decimals());
-        } else if (auto button = qobject_cast<QAbstractButton *>(w)) {
-            line += QStringLiteral(" %1 %2").arg(button->text()).arg(button->isChecked());
-        } else if (auto label = qobject_cast<QLabel *>(w)) {
-            line += QLatin1Char(' ') + label->text();
-        }
-        lines << line;
-    }
-    return lines;
-}
 
 QStringList tab_texts(KDevice *device)
 {
@@ -236,9 +199,14 @@ void tst_lazypage::opening_builds_before_the_page_is_shown()
     // The window's buttons follow the page's answers.
     QVERIFY(!window->ui->write_config_btn->isHidden());
     QVERIFY(!window->ui->compare_btn->isHidden());
-    // The state equals that of a page built in its constructor.
+    // The state equals that of a page built in its constructor and opened in
+    // the window alike (the window's style sheet gives combo boxes their
+    // popup lists).
     RecordingPage eager(QStringLiteral("L-1"), 130, KTestPage::AtOnce);
-    QCOMPARE(widget_state(page->page), widget_state(eager.page));
+    const QStringList opened = widget_state(page->page);
+    window->open_page(&eager);
+    QCOMPARE(opened, widget_state(eager.page));
+    window->open_page(page);
 
     // Built, the page reports a user's change as before.
     auto mode = page->page->findChild<QComboBox *>(QStringLiteral("row0_editor"));
