@@ -232,6 +232,8 @@ public:
     explicit PageUser(KDevice *page_)
         : page(page_)
     {
+        // A user sets what the window shows: the page is opened first.
+        page->ensure_built();
     }
 
     QString apply(const QString &step)

@@ -4,6 +4,7 @@
 #include "kwidgettreeitem.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
+#include "openedpage.h"
 #include "simtarvodevice.h"
 #include "simusblink.h"
 #include "tylm308.h"
@@ -164,7 +165,7 @@ private slots:
 
 void tst_Ylm308::defaults()
 {
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     QCOMPARE(page.type_id, 34);
     QCOMPARE(page.image_base, quint16(1));
     QCOMPARE(page.image_span, quint16(73));
@@ -205,7 +206,7 @@ void tst_Ylm308::defaults()
 
 void tst_Ylm308::faces()
 {
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     page.page->show();
     Ui::KSerial *master = page.form;
     Ui::KSerial *plc = page.plc_face->form;
@@ -264,7 +265,7 @@ void tst_Ylm308::bigEndianWords()
     QFETCH(QByteArray, at56);
     QFETCH(QByteArray, at61);
 
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     page.plc_face->form->mb_break_spin->setValue(plc_break);
     page.form->mb_break_spin->setValue(master_break);
     page.master_form->polling_time_spin->setValue(polling);
@@ -282,7 +283,7 @@ void tst_Ylm308::bigEndianWords()
 
 void tst_Ylm308::wordsInFiles()
 {
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     QByteArray text;
     QVERIFY(page.save_config(text));
     QVERIFY(text.contains("[Slave]\r\n"));
@@ -325,7 +326,7 @@ void tst_Ylm308::intervals()
     QFETCH(int, address);
     QFETCH(QByteArray, image);
 
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     Ui::KSerial *face = plc ? page.plc_face->form : page.form;
     face->baud_rate_combo->setCurrentText(baud);
     face->mb_interval_spin->setValue(interval);
@@ -346,7 +347,7 @@ void tst_Ylm308::compareDecodesEachFaceWithItsRate()
 {
     MemoryProto proto;
     fill_gateway(proto.memory, {3, 4}, 2);
-    TYLM308 page(gateway); // PLC at 19200 and master at 115200 on the page
+    OpenedPage<TYLM308> page(gateway); // PLC at 19200 and master at 115200 on the page
     page.form->baud_rate_combo->setCurrentText(QStringLiteral("9600"));
     page.page->show();
 
@@ -382,7 +383,7 @@ void tst_Ylm308::quantityChangesColumns()
 {
     QFETCH(int, quantity);
     QFETCH(QStringList, expected);
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     editor_at(page, 0)->setText(QStringLiteral("20"));
     editor_at(page, 1)->setText(QStringLiteral("21"));
     page.master_form->slave_qnty_spin->setValue(quantity);
@@ -408,7 +409,7 @@ void tst_Ylm308::tableTakesTheHeightOfItsRows()
     QFETCH(bool, compare);
     MemoryProto proto;
     fill_gateway(proto.memory, {7, 9}, 2);
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     page.page->resize(1000, 700);
     page.page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.page));
@@ -465,7 +466,7 @@ void tst_Ylm308::validator()
 
 void tst_Ylm308::typedAddressMarksModified()
 {
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     page.page->show();
     QVERIFY(!page.addr_validator.signalsBlocked());
     QSignalSpy modified(&page, &KDevice::modified);
@@ -515,7 +516,7 @@ void tst_Ylm308::checksBeforeWriting()
 {
     QFETCH(QStringList, list);
     QFETCH(QString, message);
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     set_addresses(page, list);
     QProgressBar bar;
     page.set_progress_bar(&bar);
@@ -539,7 +540,7 @@ void tst_Ylm308::checksBeforeWriting()
 
 void tst_Ylm308::saveAppendsTheList()
 {
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     set_addresses(page, {"1", "2", "120"});
     QByteArray text;
     QVERIFY(page.save_config(text));
@@ -626,14 +627,14 @@ void tst_Ylm308::loadTakesTheList()
 {
     QFETCH(QByteArray, tail);
     QFETCH(QStringList, expected);
-    TYLM308 source(gateway);
+    OpenedPage<TYLM308> source(gateway);
     source.master_form->slave_qnty_spin->setValue(5);
     QByteArray text;
     QVERIFY(source.save_config(text));
     text.truncate(text.indexOf("[YLM_Addr]"));
     text += tail;
 
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     editor_at(page, 0)->setText(QStringLiteral("40"));
     QVERIFY(page.load_config(text));
     QCOMPARE(addresses(page), expected);
@@ -642,14 +643,14 @@ void tst_Ylm308::loadTakesTheList()
 
 void tst_Ylm308::fileOfAnotherTypeChangesNothing()
 {
-    TYLM308 other(QStringLiteral("YLM-308-110-000-110"));
+    OpenedPage<TYLM308> other(QStringLiteral("YLM-308-110-000-110"));
     other.master_form->slave_qnty_spin->setValue(3);
     set_addresses(other, {"7", "8", "9"});
     other.master_form->polling_time_spin->setValue(500);
     QByteArray text;
     QVERIFY(other.save_config(text));
 
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     MessageBoxAnswerer boxes;
     QSignalSpy modified(&page, &KDevice::modified);
     QVERIFY(!page.load_config(text));
@@ -690,7 +691,7 @@ void tst_Ylm308::deviceList()
     }
     MemoryProto proto;
     fill_gateway(proto.memory, stored, quantity);
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     QVERIFY(page.read_cfg_from_device(&proto));
     QCOMPARE(addresses(page), expected);
     QCOMPARE(page.master_form->slave_qnty_spin->value(), quantity);
@@ -706,7 +707,7 @@ void tst_Ylm308::failedListRead()
     MemoryProto proto;
     fill_gateway(proto.memory, {10, 20}, 16);
     proto.fail(MemoryProto::ReadCfgBlock, 1); // the block comes, the list does not
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     QProgressBar bar;
     page.set_progress_bar(&bar);
     MessageBoxAnswerer boxes;
@@ -730,7 +731,7 @@ void tst_Ylm308::failedListRead()
 
 void tst_Ylm308::writeSendsTheList()
 {
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     set_addresses(page, {"1", "2", "120", "247"});
     MemoryProto proto;
     proto.memory[115] = 0x42;
@@ -800,7 +801,7 @@ void tst_Ylm308::compareWithDevice()
 
     MemoryProto proto;
     fill_gateway(proto.memory, device, device.size());
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     page.page->show();
     QVERIFY(page.compare_to_device(&proto));
     QCOMPARE(page.master_form->slave_qnty_cmp->text(), QString::number(device.size()));
@@ -827,7 +828,7 @@ void tst_Ylm308::failedListCompare()
     MemoryProto proto;
     fill_gateway(proto.memory, {1, 2}, 2);
     proto.fail(MemoryProto::ReadCfgBlock, 1);
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     MessageBoxAnswerer boxes;
     QVERIFY(!page.compare_to_device(&proto));
     QCOMPARE(boxes.count(), 1);
@@ -865,7 +866,7 @@ void tst_Ylm308::compareWithFile_data()
 void tst_Ylm308::compareWithFile()
 {
     QFETCH(bool, with_list);
-    TYLM308 source(gateway);
+    OpenedPage<TYLM308> source(gateway);
     source.master_form->slave_qnty_spin->setValue(3);
     set_addresses(source, {"1", "9", "3"});
     source.master_form->polling_time_spin->setValue(120);
@@ -877,7 +878,7 @@ void tst_Ylm308::compareWithFile()
     QTemporaryDir dir;
     QFile file;
     QVERIFY(open_file(dir, file, text));
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     page.page->show();
     page.master_form->slave_qnty_spin->setValue(3);
     QVERIFY(page.compare_file(&file));
@@ -899,7 +900,7 @@ void tst_Ylm308::endCompareAfterShortList()
 {
     MemoryProto proto;
     fill_gateway(proto.memory, {30, 31, 0xFF}, 16);
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     QVERIFY(page.read_cfg_from_device(&proto));
     QCOMPARE(addresses(page), QStringList({"30", "31"}));
     QCOMPARE(page.master_form->slave_qnty_spin->value(), 16);
@@ -919,7 +920,7 @@ void tst_Ylm308::endCompareFalseOnlyMovesFocus()
 {
     MemoryProto proto;
     fill_gateway(proto.memory, {1, 2}, 2);
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     page.page->show();
     QVERIFY(page.compare_to_device(&proto));
     page.end_compare(false);
@@ -943,7 +944,7 @@ void tst_Ylm308::endToEnd()
     QVERIFY(proto.read_id(&type));
     QCOMPARE(type, 34);
 
-    TYLM308 page(gateway);
+    OpenedPage<TYLM308> page(gateway);
     page.page->show();
     QVERIFY(page.read_cfg_from_device(&proto));
     QCOMPARE(addresses(page), QStringList({"11", "12", "13", "14"}));

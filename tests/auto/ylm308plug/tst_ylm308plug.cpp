@@ -72,6 +72,8 @@ void tst_ylm308plug::models()
     QVERIFY(page->qt_metacast("TYLMDevice"));
     QVERIFY(page->qt_metacast("KSerialDataFace"));
     QVERIFY(page->can_upgrade() && page->can_set_serial() && !page->has_advanced());
+    // Opened, as the window shows it: the tabs are there.
+    page->ensure_built();
     QCOMPARE(page->tab_bar->count(), 3);
     QCOMPARE(page->tab_bar->tabText(0), QStringLiteral("Master settings"));
     QCOMPARE(page->tab_bar->tabText(1), QStringLiteral("Communication with YLM"));

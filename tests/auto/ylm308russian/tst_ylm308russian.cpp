@@ -41,6 +41,8 @@ void tst_ylm308russian::russianTexts()
     QCOMPARE(page->model_description(),
              QStringLiteral("Устройство является блоком связи ПЛК и YLM-5XX. "
                             "Шина RS-485 и T-BUS имеют гальваническую изоляцию."));
+    // Opened, as the window shows it: the tabs and labels read below exist.
+    page->ensure_built();
     QCOMPARE(page->tab_bar->tabText(0), QStringLiteral("Настройки мастера"));
     QCOMPARE(page->tab_bar->tabText(1), QStringLiteral("Связь с YLM"));
     QCOMPARE(page->tab_bar->tabText(2), QStringLiteral("Связь с ПЛК"));

@@ -100,7 +100,12 @@ void tst_ylm5xxpage::initTestCase()
 
 std::unique_ptr<KDevice> tst_ylm5xxpage::page_of(const QString &model)
 {
-    return std::unique_ptr<KDevice>(plug->create_device(model));
+    std::unique_ptr<KDevice> page(plug->create_device(model));
+    // Opened, as the window hands it to a user: the editors the cases set
+    // and read are there.
+    if (page)
+        page->ensure_built();
+    return page;
 }
 
 void tst_ylm5xxpage::set(KDevice *d, const QString &name, double value)

@@ -33,6 +33,9 @@ void tst_ylm5xxru::initTestCase()
     plug = built.load();
     QVERIFY2(plug, qPrintable(built.loader.errorString()));
     page.reset(plug->create_device(QStringLiteral("YLM-512-110-420-111-111")));
+    QVERIFY(page);
+    // Opened, as the window shows it: the tabs and editors read below exist.
+    page->ensure_built();
 }
 
 void tst_ylm5xxru::own_translation_loads()

@@ -234,6 +234,8 @@ void tst_ylmpluginpages::failedCompareLeavesThePage()
     QFETCH(int, good_reads);
 
     std::unique_ptr<KDevice> page = make_page(gateway);
+    // Opened and shown, as the window leaves it for a user.
+    page->ensure_built();
     page->page->show();
     const QStringList edited = page_state(page.get());
     bool compare_active = false;

@@ -28,12 +28,16 @@ const QByteArray defaults8 =
 const QByteArray defaults16 =
     QByteArray::fromHex("0101010104" "00000000" "03030303030303030303030303030303" "00");
 
-// A rack page of either model with a device behind the in-memory endpoint.
+// A rack page of either model, opened, with a device behind the in-memory
+// endpoint.
 struct Rack
 {
     explicit Rack(int type)
         : page(type, type == 70 ? QStringLiteral("ZVR-460-102") : QStringLiteral("ZVR-460-202"))
     {
+        // Opened, as the window hands it to a user: the fixture's editors
+        // are there from the start.
+        page.ensure_built();
     }
 
     QComboBox *combo(int place) { return page.slot_widgets[place].barrier_combo; }

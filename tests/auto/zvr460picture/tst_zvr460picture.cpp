@@ -5,6 +5,7 @@
 #include "kbitwidget.h"
 #include "ksvgwidget.h"
 #include "kzvr460.h"
+#include "openedpage.h"
 #include "ui_kzvr460.h"
 
 #include <QCheckBox>
@@ -164,7 +165,7 @@ void tst_zvr460picture::canvas_and_defaults()
     QFETCH(QString, view_box);
     QFETCH(int, places);
     QFETCH(QString, background);
-    KZVR460 page(type, QStringLiteral("rack"));
+    OpenedPage<KZVR460> page(type, QStringLiteral("rack"));
     const Document doc = parse(page.rack_svg());
     QVERIFY2(doc.error.isEmpty(), qPrintable(doc.error));
     QCOMPARE(doc.root.value(QLatin1String("viewBox")).toString(), view_box);
@@ -218,7 +219,7 @@ void tst_zvr460picture::places()
     QFETCH(int, marks);
     QFETCH(QString, latch);
     QFETCH(QString, name);
-    KZVR460 page(70, QStringLiteral("ZVR-460-102"));
+    OpenedPage<KZVR460> page(70, QStringLiteral("ZVR-460-102"));
     page.form->conf_type_combo->setCurrentIndex(1);
     page.slot_widgets[1].barrier_combo->setCurrentIndex(module);
     const Document doc = parse(page.rack_svg());
@@ -265,7 +266,7 @@ void tst_zvr460picture::places()
 
 void tst_zvr460picture::check_marks_follow_the_boxes()
 {
-    KZVR460 page(71, QStringLiteral("ZVR-460-202"));
+    OpenedPage<KZVR460> page(71, QStringLiteral("ZVR-460-202"));
     page.form->conf_type2_combo->setCurrentIndex(1);
     // A click on M10's channel 2 box takes its mark away, in the picture the
     // page shows; the compare column never draws.
@@ -304,7 +305,7 @@ void tst_zvr460picture::check_marks_lie_inside_their_boxes_data()
 void tst_zvr460picture::check_marks_lie_inside_their_boxes()
 {
     QFETCH(int, type);
-    KZVR460 page(type, QStringLiteral("rack"));
+    OpenedPage<KZVR460> page(type, QStringLiteral("rack"));
     const Document doc = parse(page.rack_svg());
     int marks = 0;
     for (const Shape &box : doc.shapes) {
@@ -383,7 +384,7 @@ void tst_zvr460picture::background_lets_the_rack_show()
 {
     QFETCH(int, type);
     QFETCH(QString, background);
-    KZVR460 page(type, QStringLiteral("rack"));
+    OpenedPage<KZVR460> page(type, QStringLiteral("rack"));
     page.form->conf_type_combo->setCurrentIndex(1);
     page.form->conf_type2_combo->setCurrentIndex(1);
     const QSize size = type == 71 ? QSize(1000, 700) : QSize(600, 700);

@@ -69,7 +69,9 @@ void tst_zvr460plug::create_device()
     QCOMPARE(device->model_name(), model);
     QCOMPARE(device->display_name(), model);
     QCOMPARE(device->model_description(), description);
-    // Made and dropped without a trace: no window of its own shows up.
+    // Opened, made and dropped without a trace: no window of its own shows
+    // up.
+    device->ensure_built();
     QVERIFY(device->page);
     QVERIFY(!device->page->isVisible());
     device.reset();

@@ -16,8 +16,11 @@ namespace {
 
 std::unique_ptr<KZVR625> make_page(const QString &code)
 {
-    return std::make_unique<KZVR625>("ZVR-625-" + code, code.at(0).digitValue(),
-                                     code.at(1).digitValue(), code.at(2).digitValue() - 1);
+    auto page = std::make_unique<KZVR625>("ZVR-625-" + code, code.at(0).digitValue(),
+                                          code.at(1).digitValue(), code.at(2).digitValue() - 1);
+    // Opened, as the window hands it to a user: with its widgets.
+    page->ensure_built();
+    return page;
 }
 
 // The picture name a layer shows, or "-" when it is hidden.

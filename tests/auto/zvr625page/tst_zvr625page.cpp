@@ -44,7 +44,10 @@ std::unique_ptr<KZVR625> make_page(const QString &code)
     const int p1 = code.at(0).digitValue();
     const int p2 = code.at(1).digitValue();
     const int optics = code.at(2).digitValue() - 1;
-    return std::make_unique<KZVR625>("ZVR-625-" + code, p1, p2, optics);
+    auto page = std::make_unique<KZVR625>("ZVR-625-" + code, p1, p2, optics);
+    // Opened, as the window hands it to a user: with its widgets.
+    page->ensure_built();
+    return page;
 }
 
 const QString coding16 = "16 bit with delimiter with recovery";

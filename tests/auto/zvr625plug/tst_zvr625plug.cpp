@@ -65,6 +65,8 @@ void tst_zvr625plug::pages_of_every_model()
         QCOMPARE(page->model_name(), name);
         QVERIFY(page->model_description().startsWith(QStringLiteral("Порт 1 ")));
         QVERIFY(QFile::exists(page->model_picture()));
+        // Opened, as the window shows it: its editors are there, translated.
+        page->ensure_built();
         auto rx = page->page->findChild<QComboBox *>(QStringLiteral("optical_rx_comm_combo"));
         QVERIFY(rx);
         QCOMPARE(items(rx).first(), QStringLiteral("Выкл."));
