@@ -58,9 +58,17 @@ float default_of(int row)
 TYLM308::TYLM308(const QString &model)
     : TYLMDevice(model, tr("Communication with YLM"))
     , plc_face(new KSerialDataFace(tr("Communication with PLC"), 0))
-    , master_form(new Ui::ylm_308)
     , addr_validator(1, 247)
 {
+    // The catalogue and the device matching ask only for the model's names,
+    // description and picture; the tabs are made when the page is first
+    // opened.
+    defer_build();
+}
+
+void TYLM308::build()
+{
+    master_form = new Ui::ylm_308;
     QStackedLayout *stack = create_page();
 
     add_tab(tr("Master settings"));
@@ -214,6 +222,7 @@ void TYLM308::swap_word_params(int param_index, float *value)
 
 bool TYLM308::value_from_widget(QWidget *, int param_index, float *value)
 {
+    ensure_built();
     if (config_text_mode)
         return true;
     if (param_table[param_index].type == PT_RAW24) {
@@ -227,6 +236,7 @@ bool TYLM308::value_from_widget(QWidget *, int param_index, float *value)
 
 bool TYLM308::value_to_widget(QWidget *, int param_index, float *value, bool compare)
 {
+    ensure_built();
     if (config_text_mode)
         return true;
     if (param_table[param_index].type == PT_RAW24) {
@@ -241,6 +251,7 @@ bool TYLM308::value_to_widget(QWidget *, int param_index, float *value, bool com
 
 void TYLM308::load_defaults()
 {
+    ensure_built();
     Ui::KSerial *plc = plc_face->form;
     const struct {
         int row;
@@ -265,6 +276,7 @@ void TYLM308::load_defaults()
 
 void TYLM308::show_compare_header(const QString &compared)
 {
+    ensure_built();
     form->config_lay->setColumnMinimumWidth(3, 10);
     plc_face->form->config_lay->setColumnMinimumWidth(3, 10);
     master_form->cmp_dest->setText(compared);
@@ -276,6 +288,7 @@ void TYLM308::show_compare_header(const QString &compared)
 
 void TYLM308::end_compare(bool comparing)
 {
+    ensure_built();
     if (!comparing) {
         master_form->slave_qnty_spin->setFocus(Qt::OtherFocusReason);
         return;
@@ -327,6 +340,7 @@ QLineEdit *TYLM308::make_address_editor(int column, const QString &text)
 
 void TYLM308::set_slave_columns(int count, const QStringList *list)
 {
+    ensure_built();
     QTableWidget *table = master_form->slave_addrs_table;
     const int first = list ? 0 : table->columnCount();
     table->setColumnCount(qMax(0, count));
@@ -346,6 +360,7 @@ void TYLM308::slavesAddrChanged()
 
 bool TYLM308::collect_slave_addresses(QStringList &list)
 {
+    ensure_built();
     list.clear();
     QTableWidget *table = master_form->slave_addrs_table;
     QString message;
@@ -423,6 +438,7 @@ bool TYLM308::parse_slave_addresses(const QByteArray &text, QStringList &list)
 
 void TYLM308::show_address_compare(const QStringList &compared)
 {
+    ensure_built();
     QTableWidget *table = master_form->slave_addrs_table;
     const int n = compared.size();
     const int w = table->columnCount();
@@ -475,6 +491,8 @@ bool TYLM308::read_address_list(KProto *proto, QByteArray *raw)
 
 bool TYLM308::write_eeprom(KProto *proto)
 {
+    // The address list is checked in its editors before anything is sent.
+    ensure_built();
     QStringList list;
     if (!collect_slave_addresses(list))
         return false;
@@ -527,6 +545,7 @@ bool TYLM308::load_config(const QByteArray &text)
 
 bool TYLM308::save_config(QByteArray &out)
 {
+    ensure_built();
     QStringList list;
     if (!collect_slave_addresses(list))
         return false;

@@ -70,7 +70,7 @@ public:
     void show_address_compare(const QStringList &compared);
 
     KSerialDataFace *plc_face;
-    Ui::ylm_308 *master_form;
+    Ui::ylm_308 *master_form = nullptr; // made when the page is first opened
     TAddrValidator addr_validator;
 
 public slots:
@@ -78,6 +78,7 @@ public slots:
     void slavesAddrChanged();
 
 protected:
+    void build() override;
     bool read_before_upgrade(KProto *proto) override;
     void write_after_upgrade(KProto *proto, bool block_read) override;
 

@@ -41,9 +41,14 @@ public:
     };
     RowWidgets row_widgets(int param_index) const;
 
-    Ui::ylm_5xx_io *io_form; // owned; its widgets belong to the page widget
+    // Owned, made when the page is first opened; its widgets belong to the
+    // page widget.
+    Ui::ylm_5xx_io *io_form = nullptr;
     // Types 11 and 12 take 24 V or 220 V only.
     bool two_voltage;
+
+protected:
+    void build() override;
 
 private:
     bool fixed_io() const; // the YLM-523: no voltage choice, no circuit-check control

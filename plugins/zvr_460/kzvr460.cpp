@@ -65,8 +65,15 @@ KZVR460::KZVR460(int type_id, const QString &model_)
     , KSerialDataFace(0)
     , model(model_)
     , channels(type_id == TYPE_16_PLACES ? 32 : 16)
-    , form(new Ui::KZVR460)
 {
+    // The catalogue and the device matching ask only for the model's names,
+    // description and picture; the rack is made when the page is first opened.
+    defer_build();
+}
+
+void KZVR460::build()
+{
+    form = new Ui::KZVR460;
     group_bits[0] = new_channel_boxes();
     group_bits[1] = new_channel_boxes();
 
@@ -350,6 +357,7 @@ bool KZVR460::apply_defaults()
 
 bool KZVR460::reset_defaults(bool keep)
 {
+    ensure_built();
     if (keep)
         return false;
     return apply_defaults();

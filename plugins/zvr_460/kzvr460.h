@@ -77,9 +77,9 @@ public:
 
     QString model;
     quint8 channels;        // 16 for 8 places, 32 for 16
-    Ui::KZVR460 *form;      // owned
+    Ui::KZVR460 *form = nullptr; // owned; made with the page's widgets
     KWheelFilter wheel_filter;
-    KBitWidget *group_bits[2];
+    KBitWidget *group_bits[2] = {nullptr, nullptr};
     SlotWidgets slot_widgets[16];
     int saved_width = 0;    // scroll area width before comparing; 0: none
     bool applying_defaults = false;
@@ -96,6 +96,9 @@ public slots:
     void barrier_combo_changed(int);
     void barrier_check_changed();
     void device_selected(bool);
+
+protected:
+    void build() override;
 
 private:
     void fill_slot_widgets();

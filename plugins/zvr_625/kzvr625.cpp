@@ -48,15 +48,24 @@ KZVR625::KZVR625(const QString &model_, int port1_type_, int port2_type_, int op
     , port1_type(port1_type_)
     , port2_type(port2_type_)
     , optics(optics_)
-    , ui(new Ui::KZVR625)
-    , port1_combo(new KFixableComboBox)
-    , port2_combo(new KFixableComboBox)
-    , safe1_bits(new KBitWidget(8, false))
-    , safe2_bits(new KBitWidget(8, false))
-    , safe1_cmp(new KBitWidget(8, false))
-    , safe2_cmp(new KBitWidget(8, false))
     , english_pictures(KZVRDevPlug::translation_failed())
 {
+    // The catalogue and the device matching ask only for the model's names,
+    // description and picture; the editors are made when the page is first
+    // opened.
+    defer_build();
+}
+
+void KZVR625::build()
+{
+    ui = new Ui::KZVR625;
+    port1_combo = new KFixableComboBox;
+    port2_combo = new KFixableComboBox;
+    safe1_bits = new KBitWidget(8, false);
+    safe2_bits = new KBitWidget(8, false);
+    safe1_cmp = new KBitWidget(8, false);
+    safe2_cmp = new KBitWidget(8, false);
+
     page = new QWidget;
     add_tab(device_title);
     ui->setupUi(page);
@@ -109,8 +118,9 @@ KZVR625::KZVR625(const QString &model_, int port1_type_, int port2_type_, int op
 
 KZVR625::~KZVR625()
 {
-    // The editors made here sit in the page widget's grid; they go with it
-    // unless the page widget has already gone and taken them along.
+    // The editors made in the build sit in the page widget's grid; they go
+    // with it unless the page widget has already gone and taken them along.
+    // A page never opened has neither.
     if (page) {
         delete port1_combo;
         delete port2_combo;
@@ -279,6 +289,7 @@ QString KZVR625::model_description()
 
 bool KZVR625::reset_defaults(bool ask)
 {
+    ensure_built();
     if (ask)
         return false;
     doResetDefaults();

@@ -64,17 +64,21 @@ public:
     int port1_type;
     int port2_type;
     int optics;
-    Ui::KZVR625 *ui;
-    KFixableComboBox *port1_combo;
-    KFixableComboBox *port2_combo;
-    KBitWidget *safe1_bits;
-    KBitWidget *safe2_bits;
-    KBitWidget *safe1_cmp;
-    KBitWidget *safe2_cmp;
+    // Made with the page's widgets when it is first opened.
+    Ui::KZVR625 *ui = nullptr;
+    KFixableComboBox *port1_combo = nullptr;
+    KFixableComboBox *port2_combo = nullptr;
+    KBitWidget *safe1_bits = nullptr;
+    KBitWidget *safe2_bits = nullptr;
+    KBitWidget *safe1_cmp = nullptr;
+    KBitWidget *safe2_cmp = nullptr;
     KWidgetTreeItem *uart_group = nullptr;
     KWidgetTreeItem *spi_group = nullptr;
     KWidgetTreeItem *safe_used_item = nullptr; // in the main tree, not owned
     bool english_pictures;
+
+protected:
+    void build() override;
 
 private slots:
     void optical_tx_comm_changed(const QString &text);
