@@ -22,6 +22,7 @@
 #include "usbmainwindow.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -663,7 +664,12 @@ bool tst_windowstates::open_bus(std::initializer_list<quint8> addresses)
 // Polls the bus, one address per beat as the monitor would, until done.
 bool tst_windowstates::poll_bus_until(const std::function<bool()> &done)
 {
-    for (int beat = 0; beat < 8 * 5; ++beat) {
+    // Polls as the window's timer would, for as long as a busy machine may
+    // need: a simulator thread held back past the host's answer time makes a
+    // poll go unanswered, and the next round asks again. A count of rounds
+    // would fail on such a machine where the program is right.
+    QDeadlineTimer deadline(60 * 1000);
+    while (!deadline.hasExpired()) {
         QCoreApplication::processEvents();
         if (done())
             return true;
