@@ -1,6 +1,5 @@
 #include "ksvgwidget.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSvgRenderer>
 
@@ -9,27 +8,51 @@ KSvgWidget::KSvgWidget(QWidget *parent)
 {
 }
 
+QSize KSvgWidget::sizeHint() const
+{
+    parse_wanted();
+    return QSvgWidget::sizeHint();
+}
+
 int KSvgWidget::heightForWidth(int width) const
 {
-    if (aspect <= 0)
+    const double ratio = aspect();
+    if (ratio <= 0)
         return -1;
-    return int(aspect * width);
+    return int(ratio * width);
 }
 
 int KSvgWidget::widthForHeight(int height) const
 {
-    if (aspect <= 0)
+    const double ratio = aspect();
+    if (ratio <= 0)
         return -1;
-    return int(height / aspect);
+    return int(height / ratio);
 }
 
-void KSvgWidget::update_aspect()
+double KSvgWidget::aspect() const
 {
-    const QSize hint = sizeHint();
-    if (hint.width() != 0 && hint.height() != 0)
-        aspect = double(hint.height()) / double(hint.width());
-    else
-        aspect = -1;
+    parse_wanted();
+    return cached_aspect;
+}
+
+QSvgRenderer *KSvgWidget::renderer() const
+{
+    parse_wanted();
+    return QSvgWidget::renderer();
+}
+
+void KSvgWidget::showEvent(QShowEvent *event)
+{
+    parse_wanted();
+    QSvgWidget::showEvent(event);
+}
+
+void KSvgWidget::paintEvent(QPaintEvent *event)
+{
+    // A hidden widget may still be painted (grab, render).
+    parse_wanted();
+    QSvgWidget::paintEvent(event);
 }
 
 void KSvgWidget::load_svg(const QByteArray &svg, bool translate)
@@ -49,20 +72,36 @@ void KSvgWidget::load_svg(const QByteArray &svg, bool translate)
         QByteArray copy = svg;
         for (const auto &label : labels)
             replace_all(copy, QByteArray(label.ru), label.en);
-        load_if_changed(copy);
+        wanted = copy;
     } else {
-        load_if_changed(svg);
+        wanted = svg;
     }
-    update_aspect();
+    // The bytes kept are shared with the caller's until either changes.
+    stale = !(parsed_once && wanted == parsed);
+    if (stale && isVisible())
+        parse_now();
 }
 
-void KSvgWidget::load_if_changed(const QByteArray &svg)
+void KSvgWidget::parse_wanted() const
 {
-    const QByteArray digest = QCryptographicHash::hash(svg, QCryptographicHash::Sha256);
-    if (digest == shown_digest && renderer()->isValid())
+    // Parsing is what the widget shows, not a change of its value: the const
+    // readers above must see the picture last given.
+    const_cast<KSvgWidget *>(this)->parse_now();
+}
+
+void KSvgWidget::parse_now()
+{
+    if (!stale)
         return;
-    load(svg);
-    shown_digest = renderer()->isValid() ? digest : QByteArray();
+    stale = false;
+    load(wanted);
+    parsed = wanted;
+    parsed_once = true;
+    const QSize hint = QSvgWidget::sizeHint();
+    if (hint.width() != 0 && hint.height() != 0)
+        cached_aspect = double(hint.height()) / double(hint.width());
+    else
+        cached_aspect = -1;
 }
 
 void KSvgWidget::load_svg_file(const QString &path, bool translate)

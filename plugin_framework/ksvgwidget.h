@@ -5,18 +5,33 @@
 #include <QString>
 #include <QSvgWidget>
 
+class QSvgRenderer;
+
 // A device picture that keeps its aspect ratio when a layout asks for a
 // height for a width, and can show English labels in place of the Russian
 // ones drawn into the pictures.
+//
+// Pages redraw their pictures many times while they are built and while
+// their editors take values, mostly on tabs nobody looks at. So a picture is
+// parsed only when it is needed (the widget is shown or painted, or someone
+// asks for its size or its renderer) and only when its bytes differ from
+// the ones already parsed.
 class KSvgWidget : public QSvgWidget
 {
     Q_OBJECT
 public:
     explicit KSvgWidget(QWidget *parent = nullptr);
 
+    QSize sizeHint() const override;
     int heightForWidth(int width) const override;
     int widthForHeight(int height) const;
-    void update_aspect();
+    // Height / width of the picture; -1 while unknown.
+    double aspect() const;
+    // The renderer holding the picture shown. It hides the base class's
+    // accessor so that a caller reading the picture never sees one that
+    // still waits to be parsed.
+    QSvgRenderer *renderer() const;
+
     void load_svg(const QByteArray &svg, bool translate);
     void load_svg_file(const QString &path, bool translate);
     static void replace_all(QByteArray &bytes, const QByteArray &what, const char *by);
@@ -24,16 +39,21 @@ public:
     // it; empty while the picture came as bytes.
     QString loaded_path() const { return last_path; }
 
-    double aspect = -1; // height / width of the picture; -1 while unknown
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Loads the bytes unless they are the picture already shown.
-    void load_if_changed(const QByteArray &svg);
+    // Parses the bytes last given unless they are the ones parsed already.
+    void parse_wanted() const;
+    void parse_now();
 
     QString last_path;
-    // Digest of the bytes shown: pages redraw the same picture several times
-    // while they are built, and parsing it again is most of their time.
-    QByteArray shown_digest;
+    QByteArray wanted; // the bytes last given, labels swapped
+    QByteArray parsed; // the bytes the renderer holds
+    bool stale = false;       // wanted differs from parsed
+    bool parsed_once = false; // parsed holds what the renderer was given
+    double cached_aspect = -1;
 };
 
 #endif // KSVGWIDGET_H

@@ -50,6 +50,8 @@ private slots:
     void aspect_follows_picture();
     void file_loading();
     void same_picture_is_not_parsed_again();
+    void hidden_picture_waits_until_needed_data();
+    void hidden_picture_waits_until_needed();
 };
 
 void tst_ksvgwidget::translated_picture_shows_english_labels()
@@ -157,10 +159,10 @@ void tst_ksvgwidget::file_loading()
     // A path that does not open leaves the picture and its aspect as they were.
     widget.load_svg_file(dir.filePath("missing.svg"), true);
     QCOMPARE(render(widget.renderer()), shown);
-    QCOMPARE(widget.aspect, 0.5);
+    QCOMPARE(widget.aspect(), 0.5);
     widget.load_svg_file(":/no/such/resource", false);
     QCOMPARE(render(widget.renderer()), shown);
-    QCOMPARE(widget.aspect, 0.5);
+    QCOMPARE(widget.aspect(), 0.5);
     QCOMPARE(widget.loaded_path(), path);
 
     widget.load_svg(picture("Канал 2", "ЦОС"), false);
@@ -169,9 +171,11 @@ void tst_ksvgwidget::file_loading()
 
 // Pages redraw the same picture several times while they are built; the
 // widget parses a picture only when its bytes (after the label swap) change.
+// Shown, it parses each new picture at once.
 void tst_ksvgwidget::same_picture_is_not_parsed_again()
 {
     KSvgWidget widget;
+    widget.show();
     QSignalSpy parsed(widget.renderer(), &QSvgRenderer::repaintNeeded);
     const QByteArray first = picture("Канал", "ЦОС");
     const QByteArray second = picture("Порт", "ЦОС");
@@ -194,6 +198,72 @@ void tst_ksvgwidget::same_picture_is_not_parsed_again()
     widget.load_svg(first, false);
     QVERIFY(widget.renderer()->isValid());
     QCOMPARE(render(widget.renderer()), render(new QSvgRenderer(first, &widget)));
+}
+
+// A widget nobody sees (a tab behind another, a page not shown yet) keeps
+// the bytes and parses the last picture once, when it is first needed: shown,
+// painted, asked for its size or its renderer. A picture given again while
+// it is the one parsed is not parsed at all.
+void tst_ksvgwidget::hidden_picture_waits_until_needed_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("shown") << QStringLiteral("shown");
+    QTest::newRow("painted") << QStringLiteral("painted");
+    QTest::newRow("size hint") << QStringLiteral("size hint");
+    QTest::newRow("height for width") << QStringLiteral("height for width");
+    QTest::newRow("aspect") << QStringLiteral("aspect");
+    QTest::newRow("renderer") << QStringLiteral("renderer");
+}
+
+void tst_ksvgwidget::hidden_picture_waits_until_needed()
+{
+    QFETCH(QString, need);
+    QWidget window;
+    window.resize(400, 300);
+    auto *widget = new KSvgWidget(&window);
+    widget->setGeometry(0, 0, 200, 100);
+    QSignalSpy parsed(widget->renderer(), &QSvgRenderer::repaintNeeded);
+    const QByteArray first = picture("Канал", "ЦОС", "200", "100");
+    const QByteArray second = picture("Порт", "ЦОС", "100", "300");
+
+    widget->load_svg(first, false);
+    widget->load_svg(second, false);
+    widget->load_svg(first, true);
+    QCOMPARE(parsed.count(), 0);
+
+    if (need == QLatin1String("shown")) {
+        window.show();
+        QVERIFY(widget->isVisible());
+    } else if (need == QLatin1String("painted")) {
+        QCOMPARE(widget->grab().size(), QSize(200, 100));
+    } else if (need == QLatin1String("size hint")) {
+        QCOMPARE(widget->sizeHint(), QSize(200, 100));
+    } else if (need == QLatin1String("height for width")) {
+        QCOMPARE(widget->heightForWidth(301), 150);
+    } else if (need == QLatin1String("aspect")) {
+        QCOMPARE(widget->aspect(), 0.5);
+    } else {
+        QVERIFY(widget->renderer()->isValid());
+    }
+    QCOMPARE(parsed.count(), 1);
+    QCOMPARE(render(widget->renderer()), render(picture("Channel", "DSP")));
+    QCOMPARE(widget->heightForWidth(301), 150);
+    QCOMPARE(parsed.count(), 1);
+
+    // Hidden again: a change and back leaves the parsed picture as it is.
+    window.hide();
+    widget->load_svg(second, false);
+    QCOMPARE(widget->widthForHeight(300), 100);
+    QCOMPARE(parsed.count(), 2);
+    widget->load_svg(first, false);
+    widget->load_svg(second, false);
+    window.show();
+    QCOMPARE(parsed.count(), 2);
+    QCOMPARE(render(widget->renderer()), render(second));
+
+    // Shown, a new picture is parsed at once.
+    widget->load_svg(first, false);
+    QCOMPARE(parsed.count(), 3);
 }
 
 QTEST_MAIN(tst_ksvgwidget)

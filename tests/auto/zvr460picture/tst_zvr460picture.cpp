@@ -189,7 +189,7 @@ void tst_zvr460picture::canvas_and_defaults()
 
     // The page shows the drawing under its background.
     QCOMPARE(page.form->background_label->loaded_path(), background);
-    QVERIFY(page.form->slots_label->aspect > 0);
+    QVERIFY(page.form->slots_label->aspect() > 0);
 }
 
 void tst_zvr460picture::places_data()
