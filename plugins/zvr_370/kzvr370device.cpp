@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTabBar>
@@ -48,7 +49,7 @@ KZVR370Device::KZVR370Device(int device_code, int model_count_, const KZVRx7xMod
                              KZVRx7xProxy *proxy_, const QString *model_record_, const QString *caption,
                              bool isolated)
     : KZVRx7xDevice(device_code, model_count_, model_table_, row, true, true, true, proxy_, model_record_,
-                    caption)
+                    caption, false)
     , KSerialDataFace(isolated ? 1 : 0)
 {
     add_tab(KSerialDataFace::title);
@@ -57,7 +58,12 @@ KZVR370Device::KZVR370Device(int device_code, int model_count_, const KZVRx7xMod
 
     for (int channel = 0; channel < channel_forms.size(); ++channel) {
         Ui::KZVRx7x *f = channel_forms[channel];
-        f->out_combo->insertItem(0, x7x_text(354));
+        {
+            // The defaults below choose the output; the item alone must not
+            // run the output slots and redraw the page on the way.
+            const QSignalBlocker quiet(f->out_combo);
+            f->out_combo->insertItem(0, x7x_text(354));
+        }
         if (channel_forms.size() == 2)
             f->pic_selection_label->load_svg_file(channel == 0 ? QStringLiteral(":/zvr-x7x/sel/s1")
                                                                : QStringLiteral(":/zvr-x7x/sel/s2"),
@@ -68,7 +74,8 @@ KZVR370Device::KZVR370Device(int device_code, int model_count_, const KZVRx7xMod
                                                   false, true));
     build_sensor_type_items();
 
-    // The family's defaults again, now that this page's own operations answer.
+    // The family's defaults, now that this page's own editors and operations
+    // answer.
     load_all_defaults();
     load_serial_params(0);
 

@@ -34,7 +34,8 @@
 
 KZVRx7xDevice::KZVRx7xDevice(int type_id, int model_count_, const KZVRx7xModel *model_table_, int model_index,
                              bool input_mode_row_, bool threshold_rows_, bool hide_connection_,
-                             KZVRx7xProxy *proxy_, const QString *model_record_, const QString *caption)
+                             KZVRx7xProxy *proxy_, const QString *model_record_, const QString *caption,
+                             bool load_defaults)
     : KAnIODevice(type_id, model_table_[model_index].inputs, model_table_[model_index].outputs,
                   proxy_->rtd_only)
     , model_count(model_count_)
@@ -62,7 +63,8 @@ KZVRx7xDevice::KZVRx7xDevice(int type_id, int model_count_, const KZVRx7xModel *
         connect_channel_page(form);
     connect_tab_bar(stack);
     connect_tools_page();
-    load_all_defaults();
+    if (load_defaults)
+        load_all_defaults();
     if (tab_bar)
         tab_bar->setCurrentIndex(tools_tab_index() != -1 ? 1 : 0);
     set_other_channel_cj(true);

@@ -26,9 +26,12 @@ class KZVRx7xDevice : public KAnIODevice
     Q_OBJECT
 public:
     // The proxy passes to the page. model_record and caption may be null.
+    // A model line whose own editors and value hooks take part in the
+    // defaults passes load_defaults false and loads them itself, once, at the
+    // end of its constructor (a pass here would only be done again).
     KZVRx7xDevice(int type_id, int model_count, const KZVRx7xModel *model_table, int model_index,
                   bool input_mode_row, bool threshold_rows, bool hide_connection, KZVRx7xProxy *proxy,
-                  const QString *model_record, const QString *caption);
+                  const QString *model_record, const QString *caption, bool load_defaults = true);
     ~KZVRx7xDevice() override;
 
     QString model_name() override;
