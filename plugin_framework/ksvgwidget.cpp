@@ -58,6 +58,24 @@ void KSvgWidget::paintEvent(QPaintEvent *event)
 void KSvgWidget::load_svg(const QByteArray &svg, bool translate)
 {
     last_path.clear();
+    maker = nullptr;
+    want(svg, translate);
+    if (stale && isVisible())
+        parse_now();
+}
+
+void KSvgWidget::load_svg_when_needed(std::function<QByteArray()> make, bool translate)
+{
+    last_path.clear();
+    maker = std::move(make);
+    maker_translate = translate;
+    stale = true;
+    if (isVisible())
+        parse_now();
+}
+
+void KSvgWidget::want(const QByteArray &svg, bool translate)
+{
     if (translate) {
         // The pictures are drawn with Russian labels; an English interface
         // gets them swapped, on a copy, each pair in turn on the result of
@@ -78,8 +96,6 @@ void KSvgWidget::load_svg(const QByteArray &svg, bool translate)
     }
     // The bytes kept are shared with the caller's until either changes.
     stale = !(parsed_once && wanted == parsed);
-    if (stale && isVisible())
-        parse_now();
 }
 
 void KSvgWidget::parse_wanted() const
@@ -91,6 +107,11 @@ void KSvgWidget::parse_wanted() const
 
 void KSvgWidget::parse_now()
 {
+    if (maker) {
+        const std::function<QByteArray()> make = std::move(maker);
+        maker = nullptr;
+        want(make(), maker_translate);
+    }
     if (!stale)
         return;
     stale = false;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QSvgWidget>
 
+#include <functional>
+
 class QSvgRenderer;
 
 // A device picture that keeps its aspect ratio when a layout asks for a
@@ -34,6 +36,11 @@ public:
 
     void load_svg(const QByteArray &svg, bool translate);
     void load_svg_file(const QString &path, bool translate);
+    // A picture made only when it is needed: a page whose picture follows its
+    // editors gives this on every change, and make runs once, when the
+    // widget needs the picture. make must stay callable while the widget
+    // lives.
+    void load_svg_when_needed(std::function<QByteArray()> make, bool translate);
     static void replace_all(QByteArray &bytes, const QByteArray &what, const char *by);
     // The file or resource of the picture shown, as load_svg_file was given
     // it; empty while the picture came as bytes.
@@ -47,12 +54,15 @@ private:
     // Parses the bytes last given unless they are the ones parsed already.
     void parse_wanted() const;
     void parse_now();
+    void want(const QByteArray &svg, bool translate);
 
     QString last_path;
     QByteArray wanted; // the bytes last given, labels swapped
     QByteArray parsed; // the bytes the renderer holds
     bool stale = false;       // wanted differs from parsed
     bool parsed_once = false; // parsed holds what the renderer was given
+    std::function<QByteArray()> maker; // makes the wanted bytes; empty once they are made
+    bool maker_translate = false;
     double cached_aspect = -1;
 };
 

@@ -97,7 +97,12 @@ QByteArray KZVR460::rack_svg()
 
 void KZVR460::update_picture()
 {
-    form->slots_label->load_svg(rack_svg(), false);
+    // Every module and channel change redraws the rack, and the page redraws
+    // it while it is built; painting it into SVG is as costly as parsing it,
+    // so it is painted only when the widget needs it, from the editors as
+    // they are then. Nothing asks the widget for it while the page is taken
+    // down, so the widget never calls back into a page that is going.
+    form->slots_label->load_svg_when_needed([this] { return rack_svg(); }, false);
 }
 
 void KZVR460::draw_slot(quint8 place, QPainter *painter)

@@ -52,6 +52,7 @@ private slots:
     void same_picture_is_not_parsed_again();
     void hidden_picture_waits_until_needed_data();
     void hidden_picture_waits_until_needed();
+    void made_picture_is_made_when_needed();
 };
 
 void tst_ksvgwidget::translated_picture_shows_english_labels()
@@ -264,6 +265,52 @@ void tst_ksvgwidget::hidden_picture_waits_until_needed()
     // Shown, a new picture is parsed at once.
     widget->load_svg(first, false);
     QCOMPARE(parsed.count(), 3);
+}
+
+// A picture that follows a page's editors is made only when the widget needs
+// it, from the last maker given, and parsed only when the bytes it makes
+// differ from the ones shown.
+void tst_ksvgwidget::made_picture_is_made_when_needed()
+{
+    QWidget window;
+    auto *widget = new KSvgWidget(&window);
+    QSignalSpy parsed(widget->renderer(), &QSvgRenderer::repaintNeeded);
+    int made = 0;
+    QByteArray labels("Канал");
+    auto make = [&made, &labels] {
+        ++made;
+        return picture(labels, "ЦОС");
+    };
+
+    for (int i = 0; i < 3; ++i)
+        widget->load_svg_when_needed(make, true);
+    QCOMPARE(made, 0);
+    QCOMPARE(widget->heightForWidth(301), 150);
+    QCOMPARE(made, 1);
+    QCOMPARE(parsed.count(), 1);
+    QCOMPARE(render(widget->renderer()), render(picture("Channel", "DSP")));
+    QCOMPARE(made, 1);
+
+    // The same bytes again: made, not parsed.
+    widget->load_svg_when_needed(make, true);
+    QCOMPARE(widget->sizeHint(), QSize(200, 100));
+    QCOMPARE(made, 2);
+    QCOMPARE(parsed.count(), 1);
+
+    // Bytes given after a maker win over it; the maker never runs.
+    widget->load_svg_when_needed(make, true);
+    widget->load_svg(picture("Порт", "x"), false);
+    window.show();
+    QCOMPARE(made, 2);
+    QCOMPARE(parsed.count(), 2);
+    QCOMPARE(render(widget->renderer()), render(picture("Порт", "x")));
+
+    // Shown, the picture is made and parsed at once.
+    labels = "Порт";
+    widget->load_svg_when_needed(make, false);
+    QCOMPARE(made, 3);
+    QCOMPARE(parsed.count(), 3);
+    QCOMPARE(render(widget->renderer()), render(picture("Порт", "ЦОС")));
 }
 
 QTEST_MAIN(tst_ksvgwidget)
