@@ -50,6 +50,11 @@ KZVR173Device::KZVR173Device(int device_code, int model_count, const KZVRx7xMode
                     caption)
     , output_action_allowed(true)
 {
+}
+
+void KZVR173Device::build()
+{
+    KZVRx7xDevice::build();
     // Everything is offered until a device reports its firmware.
     apply_version(KVersion(255, 255, 255));
 
@@ -80,6 +85,7 @@ void KZVR173Device::version_changed(const KVersion &version, bool bootloader)
 
 void KZVR173Device::apply_version(const KVersion &version)
 {
+    ensure_built();
     const KZVR173Gating g = zvr173_gating(version, channel_forms.size(), outputs);
     if (g.splitting_gated) {
         for (int channel = 0; channel < channel_forms.size() && channel < 2; ++channel)
@@ -133,6 +139,7 @@ void KZVR173Device::set_output_action_row(quint8 channel, bool shown)
 bool KZVR173Device::channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo, float *out_hi,
                                    float *out_span)
 {
+    ensure_built();
     float low = 0;
     float high = 0;
     if (!active_range(channel, &low, &high) || channel >= channel_forms.size() || !anio_descr)
@@ -154,6 +161,7 @@ bool KZVR173Device::channel_ranges(quint8 channel, float *in_min, float *in_max,
 
 void KZVR173Device::load_channel_defaults(quint8 channel)
 {
+    ensure_built();
     if (channel < channel_forms.size()) {
         const int row = zvr173_output_direction_row + channel;
         const KParamDesc &p = param_table[row];
@@ -165,6 +173,7 @@ void KZVR173Device::load_channel_defaults(quint8 channel)
 
 void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image, bool compare)
 {
+    ensure_built();
     if (channel >= channel_forms.size() || channel > 1 || !anio_descr)
         return;
     if (channel_chars[channel].data.id != quint32(KSensorRange::linear_resistance_id))
@@ -213,6 +222,7 @@ void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image,
 
 bool KZVR173Device::value_to_widget(QWidget *editor, int param_index, float *value, bool compare)
 {
+    ensure_built();
     // The wire resistance comes back rounded to the device's hundredths, so a
     // read followed by a write keeps the stored value.
     if (value && (param_index == zvr173_wire_r_row || param_index == zvr173_wire_r_row + 1))

@@ -34,6 +34,10 @@ public:
 
     bool output_action_allowed; // firmware newer than 1.4.5, or no device yet
 
+protected:
+    // The family's page, then the firmware gating and the voltage decimals.
+    void build() override;
+
 private:
     // The channel's output action row in the additional view, whatever the firmware.
     void set_output_action_row(quint8 channel, bool shown);

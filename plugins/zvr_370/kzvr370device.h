@@ -50,6 +50,10 @@ public slots:
     void splitting_changed(int index) override;
     void serialParamChanged(int);
 
+protected:
+    // The family's page, then the serial tab and this line's rows.
+    void build() override;
+
 private:
     void build_serial_items();
     void build_sensor_type_items();

@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-KAnIODevice::KAnIODevice(int type_id, quint8 inputs, quint8 outputs, bool rtd_only)
+KAnIODevice::KAnIODevice(int type_id, quint8 inputs, quint8 outputs, bool rtd_only, Build when)
     : KCfgDevice(type_id)
     , inputs(inputs)
     , outputs(outputs)
@@ -14,6 +14,12 @@ KAnIODevice::KAnIODevice(int type_id, quint8 inputs, quint8 outputs, bool rtd_on
     , sensors(new QList<KSensorRef *>)
     , tools_min_span(1.0f)
     , tools_ui(nullptr)
+{
+    if (when == AtOnce)
+        build_sensor_list();
+}
+
+void KAnIODevice::build_sensor_list()
 {
     if (!page)
         page = new QFrame;

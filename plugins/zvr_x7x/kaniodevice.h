@@ -21,9 +21,12 @@ class KAnIODevice : public KCfgDevice, public KPluginLoader
 {
     Q_OBJECT
 public:
-    // Builds the empty sensor list, then fills it from every sensor plug-in
-    // of the plug-in folder.
-    KAnIODevice(int type_id, quint8 inputs, quint8 outputs, bool rtd_only);
+    // AtOnce: builds the empty sensor list, then fills it from every sensor
+    // plug-in of the plug-in folder. WhenOpened: the list stays empty and the
+    // page frame unmade until the deriving page's build() calls
+    // build_sensor_list(), so that a page never opened loads no sensors.
+    enum Build { AtOnce, WhenOpened };
+    KAnIODevice(int type_id, quint8 inputs, quint8 outputs, bool rtd_only, Build when = AtOnce);
     ~KAnIODevice() override;
 
     // Takes the characteristics of a sensor plug-in; other plug-ins are
@@ -138,6 +141,8 @@ public slots:
     void calc_output_radio_clicked(bool checked);
 
 protected:
+    // The page frame and the sensor list, the first steps of the page.
+    void build_sensor_list();
     // The calculator's editors to its slots; part of the Tools page's
     // connections.
     void connect_calculator();

@@ -35,20 +35,29 @@
 KZVRx7xDevice::KZVRx7xDevice(int type_id, int model_count_, const KZVRx7xModel *model_table_, int model_index,
                              bool input_mode_row_, bool threshold_rows_, bool hide_connection_,
                              KZVRx7xProxy *proxy_, const QString *model_record_, const QString *caption,
-                             bool load_defaults)
+                             bool load_defaults_)
     : KAnIODevice(type_id, model_table_[model_index].inputs, model_table_[model_index].outputs,
-                  proxy_->rtd_only)
+                  proxy_->rtd_only, WhenOpened)
     , model_count(model_count_)
     , model_table(model_table_)
     , previous_tab(-1)
     , input_mode_row(input_mode_row_)
     , threshold_rows(threshold_rows_)
     , hide_connection(hide_connection_)
+    , load_defaults(load_defaults_)
     , other_channel_index(pages, -1)
     , model_record(model_record_)
     , display_text(caption ? *caption : QString())
     , proxy(proxy_)
 {
+    // Names, pictures and the model table answer registration and device
+    // matching; the widgets wait for the page's first opening.
+    defer_build();
+}
+
+void KZVRx7xDevice::build()
+{
+    build_sensor_list();
     QStackedLayout *stack = page_stack();
     build_tools_page(tr("Tools"));
     build_channel_page(tr("Channel 1"));
@@ -162,17 +171,21 @@ bool KZVRx7xDevice::can_read_dump() { return !tools_tab_current(); }
 
 bool KZVRx7xDevice::has_advanced()
 {
+    ensure_built();
     const int channel = current_channel();
     return channel != -1 && channel_forms.at(channel)->inputCombo->currentIndex() != 0;
 }
 
 bool KZVRx7xDevice::tools_tab_current() const
 {
+    // Every button query comes here: the tab bar is the page's.
+    const_cast<KZVRx7xDevice *>(this)->ensure_built();
     return tab_bar && tab_bar->currentIndex() == const_cast<KZVRx7xDevice *>(this)->tools_tab_index();
 }
 
 int KZVRx7xDevice::current_channel() const
 {
+    const_cast<KZVRx7xDevice *>(this)->ensure_built();
     if (!tab_bar)
         return -1;
     int channel = tab_bar->currentIndex();
@@ -185,6 +198,7 @@ int KZVRx7xDevice::current_channel() const
 
 bool KZVRx7xDevice::reset_defaults(bool ask)
 {
+    ensure_built();
     if (ask)
         return false;
     if (tools_tab_current()) {
@@ -199,12 +213,14 @@ bool KZVRx7xDevice::reset_defaults(bool ask)
 
 void KZVRx7xDevice::toggle_advanced()
 {
+    ensure_built();
     tree_root->set_value_index(tree_root->value_index == 0 ? 1 : 0);
     tree_root->set_visible(true);
 }
 
 void KZVRx7xDevice::param_changed(int channel)
 {
+    ensure_built();
     if (proxy && proxy->device)
         proxy->uiEvent(channel);
     KAnIODevice::param_changed(-1);
@@ -212,6 +228,7 @@ void KZVRx7xDevice::param_changed(int channel)
 
 void KZVRx7xDevice::add_sensor_type(const QString &type_name)
 {
+    ensure_built();
     for (Ui::KZVRx7x *form : qAsConst(channel_forms))
         form->sensorTypeCombo->addItem(type_name);
 }

@@ -26,9 +26,10 @@ class KZVRx7xDevice : public KAnIODevice
     Q_OBJECT
 public:
     // The proxy passes to the page. model_record and caption may be null.
-    // A model line whose own editors and value hooks take part in the
-    // defaults passes load_defaults false and loads them itself, once, at the
-    // end of its constructor (a pass here would only be done again).
+    // The page builds its widgets when first opened (ensure_built). A model
+    // line whose own editors and value hooks take part in the defaults passes
+    // load_defaults false and loads them itself, once, at the end of its
+    // build (a pass here would only be done again).
     KZVRx7xDevice(int type_id, int model_count, const KZVRx7xModel *model_table, int model_index,
                   bool input_mode_row, bool threshold_rows, bool hide_connection, KZVRx7xProxy *proxy,
                   const QString *model_record, const QString *caption, bool load_defaults = true);
@@ -101,6 +102,8 @@ public:
     bool input_mode_row;
     bool threshold_rows;
     bool hide_connection;
+    // False where the model line runs the defaults pass itself.
+    bool load_defaults;
     QVector<int> other_channel_index;   // per channel page, -1 while absent
     const QString *model_record;
     QString display_text;
@@ -137,6 +140,9 @@ public slots:
     virtual void splitting_changed(int index);
 
 protected:
+    // The Tools and channel tabs, the visibility trees, the connections and
+    // the defaults; a model line's build() runs this first.
+    void build() override;
     void build_channel_page(const QString &title);
     void build_visibility_tree();
     void connect_channel_page(Ui::KZVRx7x *form);

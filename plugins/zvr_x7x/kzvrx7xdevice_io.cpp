@@ -20,6 +20,7 @@
 
 bool KZVRx7xDevice::read_cfg_from_device(KProto *proto)
 {
+    ensure_built();
     // A failed read has been reported and changes nothing on the page.
     QByteArray *image = read_image(proto);
     if (!image)
@@ -42,6 +43,7 @@ bool KZVRx7xDevice::read_cfg_from_device(KProto *proto)
 
 bool KZVRx7xDevice::compare_to_device(KProto *proto)
 {
+    ensure_built();
     QByteArray *image = read_image(proto);
     if (!image)
         return false;
@@ -60,6 +62,7 @@ bool KZVRx7xDevice::compare_to_device(KProto *proto)
 
 void KZVRx7xDevice::config_to_widgets()
 {
+    ensure_built();
     // As for a device read: the second walk puts back what rules moved.
     walk(ctw, ctw.data);
     thresholds_follow_inputs();
@@ -97,6 +100,7 @@ void KZVRx7xDevice::show_compare_sensor(quint8 channel, KSensorRef *ref, const Q
 
 void KZVRx7xDevice::end_compare(bool comparing)
 {
+    ensure_built();
     if (!comparing)
         return;
     for (Ui::KZVRx7x *f : qAsConst(channel_forms)) {
@@ -148,6 +152,7 @@ KConfigNode *KZVRx7xDevice::read_config(bool compare, const QByteArray &text, co
 
 bool KZVRx7xDevice::check_before_write()
 {
+    ensure_built();
     QString reason;
     for (int channel = 0; channel < channel_forms.size() && channel < 2; ++channel) {
         if (!range_span_ok(channel_forms[channel], int(channel_chars[channel].data.id))) {
@@ -172,6 +177,7 @@ bool KZVRx7xDevice::upgrade(KProto *proto, QByteArray &file)
 
 int KZVRx7xDevice::connection_code(quint8 channel)
 {
+    ensure_built();
     if (channel >= inputs || channel >= channel_forms.size() || channel > 1)
         return 3;
     const QComboBox *combo = channel_forms[channel]->conn_combo;

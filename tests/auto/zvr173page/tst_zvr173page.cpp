@@ -118,8 +118,12 @@ private slots:
 private:
     std::unique_ptr<KZVR173Device> make_page(const char *suffix)
     {
-        return std::unique_ptr<KZVR173Device>(
+        // Opened, as the window has it when the tests use its widgets.
+        auto page = std::unique_ptr<KZVR173Device>(
             static_cast<KZVR173Device *>(plug.create_device(model_name(suffix))));
+        if (page)
+            page->ensure_built();
+        return page;
     }
 
     KZVR173Plug plug;

@@ -39,7 +39,11 @@ QString describe(const QList<Placed> &list)
 
 std::unique_ptr<KZVR370Device> make_page(KZVR370Plug &plug, const QString &model)
 {
-    return std::unique_ptr<KZVR370Device>(static_cast<KZVR370Device *>(plug.create_device(model)));
+    // The tests use the widgets at once, as the window has them after opening the page.
+    auto page = std::unique_ptr<KZVR370Device>(static_cast<KZVR370Device *>(plug.create_device(model)));
+    if (page)
+        page->ensure_built();
+    return page;
 }
 
 Ui::KZVRx7x *channel(KZVR370Device &page, int c)

@@ -31,6 +31,9 @@ KTestConverter::KTestConverter(int model, bool rtd_only, bool family_flags)
     : KZVRx7xDevice(test_models[model].device_code, test_model_count, test_models, model, family_flags,
                     family_flags, family_flags, new KTestProxy(rtd_only), nullptr, nullptr)
 {
+    // The family's tests use the widgets at once, built as the family page
+    // builds them, before this line names the model.
+    ensure_built();
     record = QString::fromUtf8(test_models[model].name);
     model_record = &record;
     display_text = caption_of(model);
