@@ -18,6 +18,8 @@ int main(int argc, char *argv[])
     auto *page = dynamic_cast<KZVR173Device *>(device.get());
     if (!page)
         return 2;
+    // Opened, as the window has it before anyone sets a limit.
+    page->ensure_built();
     Ui::KZVRx7x *form = page->channel_forms.at(0);
     form->v_min_spin->setValue(0);
     form->v_max_spin->setValue(1);

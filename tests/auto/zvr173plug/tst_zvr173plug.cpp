@@ -72,6 +72,8 @@ void tst_zvr173plug::pages_of_every_model()
         QCOMPARE(page->type_id, types[i]);
         QCOMPARE(page->model_name(), names[i]);
         QCOMPARE(QImage(page->model_picture()).size(), QSize(358, 47));
+        // Opened, as the window opens it: built, yet not on screen by itself.
+        page->ensure_built();
         QVERIFY(!page->page->isVisible());
     }
     QVERIFY(!plugin->create_device(QStringLiteral("ZVR-173-101")));
@@ -135,6 +137,7 @@ void tst_zvr173plug::channel_abbreviations_explained()
     for (const QString &name : plugin->device_list()) {
         std::unique_ptr<KDevice> page(plugin->create_device(name));
         QVERIFY2(page, qPrintable(name));
+        page->ensure_built();
         const QList<QWidget *> channels = page->page->findChildren<QWidget *>(QStringLiteral("KZVRx7x"));
         QVERIFY(!channels.isEmpty());
         for (const QWidget *channel : channels) {

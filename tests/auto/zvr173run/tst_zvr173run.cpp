@@ -88,6 +88,9 @@ void tst_zvr173run::whole_run()
     QVERIFY(page);
     QCOMPARE(page->type_id, 51);
     QCOMPARE(boxes.count(), 0);
+    // The test sets the editors before any device is met, as a user does
+    // once the page is opened.
+    page->ensure_built();
 
     // The device holds what a page wrote: channel 1 a thermocouple whose
     // cold junction channel 2 measures, channel 2's output discrete, and a

@@ -71,6 +71,9 @@ void tst_zvr370plug::pages_of_every_model()
         QCOMPARE(page->display_name(), name);
         QVERIFY(page->model_description().contains(QStringLiteral("Результаты измерений доступны по Modbus RTU.")));
         QVERIFY(QFile::exists(page->model_picture()));
+        // The names and the picture serve the catalogue before the page is
+        // opened; the tabs come with the opening.
+        page->ensure_built();
         const QStringList tabs = tabs_of(page->tab_bar);
         QCOMPARE(tabs.first() == QStringLiteral("Инструменты"), !name.endsWith("00") && !name.endsWith("01"));
         QCOMPARE(tabs.last(), QStringLiteral("Связь"));
@@ -97,6 +100,7 @@ void tst_zvr370plug::channel_abbreviations_explained()
     for (const QString &name : plugin->device_list()) {
         std::unique_ptr<KDevice> page(plugin->create_device(name));
         QVERIFY2(page, qPrintable(name));
+        page->ensure_built();
         const QList<QWidget *> channels = page->page->findChildren<QWidget *>(QStringLiteral("KZVRx7x"));
         QVERIFY(!channels.isEmpty());
         for (const QWidget *channel : channels) {

@@ -83,6 +83,9 @@ void tst_zvr370run::whole_run()
     QVERIFY(page);
     QCOMPARE(page->type_id, 0x50);
     QCOMPARE(boxes.count(), 0);
+    // The test sets the editors before any device is met, as a user does
+    // once the page is opened.
+    page->ensure_built();
 
     // The device holds what a page wrote: channel 1 with a threshold mode
     // and thresholds, channel 2 a thermocouple.

@@ -147,8 +147,13 @@ std::unique_ptr<KDevice> tst_zvrx7xthresholds::make_page(const QString &suffix)
 {
     KDeviceInterface *plugin = suffix.startsWith(QLatin1String("370")) ? plugin370 : plugin173;
     for (const QString &name : plugin->device_list()) {
-        if (name.endsWith(suffix.mid(3)))
-            return std::unique_ptr<KDevice>(plugin->create_device(name));
+        if (name.endsWith(suffix.mid(3))) {
+            // Opened: the tests set its editors at once, as a user does.
+            std::unique_ptr<KDevice> page(plugin->create_device(name));
+            if (page)
+                page->ensure_built();
+            return page;
+        }
     }
     return nullptr;
 }
