@@ -235,6 +235,7 @@ void KZVRx7xDevice::add_sensor_type(const QString &type_name)
 
 void KZVRx7xDevice::apply_sensor(quint8 channel, KSensorRef *ref)
 {
+    ensure_built();
     if (channel >= channel_forms.size())
         return;
     if (!ref) {
@@ -251,6 +252,7 @@ void KZVRx7xDevice::apply_sensor(quint8 channel, KSensorRef *ref)
 
 void KZVRx7xDevice::set_other_channel_cj(bool on)
 {
+    ensure_built();
     if (inputs < 2)
         return;
     const QString text = tr("Other channel");

@@ -123,6 +123,7 @@ void KZVRx7xDevice::open_temperature_limits(Ui::KZVRx7x *form)
 
 void KZVRx7xDevice::load_channel_defaults(quint8 channel)
 {
+    ensure_built();
     if (channel >= channel_forms.size())
         return;
     Ui::KZVRx7x *f = channel_forms[channel];
@@ -194,6 +195,7 @@ void KZVRx7xDevice::load_channel_defaults(quint8 channel)
 
 void KZVRx7xDevice::load_tools_defaults()
 {
+    ensure_built();
     if (!tools_ui)
         return;
     Ui::KTOOLS *t = tools_ui;

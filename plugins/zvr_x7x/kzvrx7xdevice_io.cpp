@@ -87,6 +87,7 @@ void KZVRx7xDevice::load_channel_extras(quint8, const QByteArray &, bool)
 
 void KZVRx7xDevice::show_compare_sensor(quint8 channel, KSensorRef *ref, const QString &caption)
 {
+    ensure_built();
     if (channel >= channel_forms.size())
         return;
     Ui::KZVRx7x *f = channel_forms[channel];
@@ -114,6 +115,8 @@ void KZVRx7xDevice::end_compare(bool comparing)
 
 KConfigNode *KZVRx7xDevice::read_config(bool compare, const QByteArray &text, const QString &file_name)
 {
+    // Each channel's sensor goes onto its form, which an unopened page lacks.
+    ensure_built();
     KConfigNode *root = KAnIODevice::read_config(compare, text, file_name);
     if (!root)
         return nullptr;
