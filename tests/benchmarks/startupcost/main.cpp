@@ -125,6 +125,9 @@ int child_plugins(int argc, char *argv[])
     print_result(QStringLiteral("pages_ms"), clock.nsecsElapsed() / 1e6);
     print_result(QStringLiteral("pages"), pages.size());
     print_result(QStringLiteral("plugins"), roots.size());
+    // The pages are this program's: nothing else holds them once counted
+    // (the window would, and deletes them with itself).
+    qDeleteAll(pages);
     return 0;
 }
 
