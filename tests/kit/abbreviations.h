@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+class KDeviceInterface;
 class QLabel;
 class QWidget;
 
@@ -10,5 +11,11 @@ class QWidget;
 // that the labels under root use and the legend does not explain with a line
 // "ABBR - ...". The legend's own text is not searched.
 QStringList unexplained_abbreviations(const QWidget *root, const QLabel *legend);
+
+// For every model of a converter plug-in, built as the window opens it: each
+// channel page has its legend, the legend explains "ТК", and the page's labels
+// use no abbreviation the legend leaves out. Empty when all hold, else the
+// first fault, naming the model.
+QString converter_legend_fault(KDeviceInterface *plugin);
 
 #endif // ABBREVIATIONS_H

@@ -134,20 +134,8 @@ void tst_zvr173plug::output_action_row_follows_firmware()
 // the legend under its picture, so the page keeps to the legend's terms.
 void tst_zvr173plug::channel_abbreviations_explained()
 {
-    for (const QString &name : plugin->device_list()) {
-        std::unique_ptr<KDevice> page(plugin->create_device(name));
-        QVERIFY2(page, qPrintable(name));
-        page->ensure_built();
-        const QList<QWidget *> channels = page->page->findChildren<QWidget *>(QStringLiteral("KZVRx7x"));
-        QVERIFY(!channels.isEmpty());
-        for (const QWidget *channel : channels) {
-            auto legend = channel->findChild<QLabel *>(QStringLiteral("squirrel_desc"));
-            QVERIFY(legend);
-            QVERIFY(legend->text().contains(QStringLiteral("ТК - ")));
-            const QStringList missing = unexplained_abbreviations(channel, legend);
-            QVERIFY2(missing.isEmpty(), qPrintable(name + QStringLiteral(": ") + missing.join(QStringLiteral(", "))));
-        }
-    }
+    const QString fault = converter_legend_fault(plugin);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(tst_zvr173plug)
