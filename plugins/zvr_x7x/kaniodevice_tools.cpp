@@ -11,6 +11,7 @@
 #include "ui_ktools.h"
 
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QTableWidget>
 
@@ -22,7 +23,20 @@ void KAnIODevice::build_tools_page(const QString &title)
     auto *stack = page ? qobject_cast<QStackedLayout *>(page->layout()) : nullptr;
     if (outputs > 0 && stack) {
         add_tab(title);
-        stack->addWidget(widget);
+        // The form is wider than a 1024-pixel screen leaves it (the
+        // test-point table alone takes five times its widest header): in a
+        // scroll area the rest is reached there, and no scroll bar shows
+        // where the form fits. It takes the name the channel forms give
+        // their scroll areas, so the window's style draws it alike.
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("scrollArea"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(widget);
+        // The scroll area fills its widget's background; the form shows the
+        // page's own, as before.
+        widget->setAutoFillBackground(false);
+        stack->addWidget(scroll);
     } else {
         // The form exists on every model (the channel trees bind two of its
         // editors), but only a model with outputs shows it.

@@ -1,0 +1,267 @@
+// The window on small screens with every plug-in the build made, in Russian
+// or, built with ENGLISH, in English: at 1024 x 768 every tab of every model's
+// page shows everything whole or lets it be reached by scrolling, tables
+// included, with and without the service buttons, and on the converters'
+// Tools tab for every sensor type; at 1280 x 1024 the Tools tab shows its
+// test-point table whole without scrolling.
+#include "appglobals.h"
+#include "core.h"
+#include "cutoffwidgets.h"
+#include "kabstractdevicetile.h"
+#include "kdevice.h"
+#include "messageboxanswerer.h"
+#include "startrect.h"
+#include "tabletexts.h"
+#include "ui_core.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QtTest>
+
+class tst_smallscreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void everything_reachable_at_1024_data();
+    void everything_reachable_at_1024();
+    void tools_table_whole_at_1280_data();
+    void tools_table_whole_at_1280();
+
+private:
+    // One row per model, in the program's ordinary and service modes.
+    void models();
+    // The model's page opened from the catalogue as a user does it.
+    KDevice *open(const QString &model);
+    void back();
+    void settle();
+    // The faults a user meets on the page's tab: what is cut off without a
+    // way to reach it and the texts of its shown tables; on a Tools tab, for
+    // every sensor type the calculator offers.
+    QStringList faults_on_tab(int tab);
+    QStringList faults_shown(const QString &where);
+
+    QTranslator core_translator;
+    QTranslator qt_translator;
+    MessageBoxAnswerer *boxes = nullptr;
+    core *window = nullptr;
+};
+
+void tst_smallscreen::initTestCase()
+{
+    // The program finds plug-ins, translations and settings beside itself:
+    // this test's folder gets the build's plug-in folder and, for Russian, a
+    // fresh copy of the built translations; without them the program and its
+    // plug-ins speak English, as with the English setting.
+    const QString folder = QCoreApplication::applicationDirPath();
+    QFile::remove(folder + QStringLiteral("/plugins"));
+    QVERIFY(QFile::link(QStringLiteral(PLUGIN_FOLDER), folder + QStringLiteral("/plugins")));
+    QDir(folder + QStringLiteral("/translations")).removeRecursively();
+    QFile::remove(folder + QStringLiteral("/zvrcfg.ini"));
+    register_resources();
+    if (!ENGLISH) {
+        const QString ru = folder + QStringLiteral("/translations/ru");
+        QVERIFY(QDir().mkpath(ru));
+        const QDir built(QStringLiteral(TRANSLATIONS_FOLDER));
+        for (const QString &name : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
+            QVERIFY(QFile::copy(built.filePath(name), ru + QLatin1Char('/') + name));
+        QVERIFY(core_translator.load(ru + QStringLiteral("/core_ru")));
+        QVERIFY(qt_translator.load(ru + QStringLiteral("/qt_ru")));
+        QCoreApplication::installTranslator(&core_translator);
+        QCoreApplication::installTranslator(&qt_translator);
+    }
+
+    boxes = new MessageBoxAnswerer();
+    // The window as the program opens it on a 1024 x 768 screen: the whole
+    // screen.
+    const QRect start = start_rect(QRect(0, 0, 1024, 768));
+    QCOMPARE(start.size(), QSize(1024, 768));
+    window = new core(start);
+    set_header_style_sheet(window);
+    window->setGeometry(start);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->finalInit();
+    QVERIFY(!window->devices.isEmpty());
+    QCOMPARE(window->ui->exit_btn->text() == QLatin1String("Exit"), bool(ENGLISH));
+    settle();
+    QCOMPARE(window->size(), QSize(1024, 768));
+}
+
+void tst_smallscreen::cleanupTestCase()
+{
+    delete window;
+    delete boxes;
+}
+
+void tst_smallscreen::cleanup()
+{
+    service_mode = false;
+}
+
+void tst_smallscreen::settle()
+{
+    // Layouts are done from posted requests, one level at a time.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void tst_smallscreen::models()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("service");
+    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles)) {
+        for (KAbstractDeviceTile *tile : group->children()) {
+            QTest::newRow(qPrintable(tile->model)) << tile->model << false;
+            QTest::newRow(qPrintable(tile->model + QStringLiteral(" service"))) << tile->model << true;
+        }
+    }
+}
+
+KDevice *tst_smallscreen::open(const QString &model)
+{
+    KAbstractDeviceTile *found = nullptr;
+    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles)) {
+        for (KAbstractDeviceTile *tile : group->children()) {
+            if (tile->model == model)
+                found = tile;
+        }
+    }
+    if (!found)
+        return nullptr;
+    if (!found->mother->expanded())
+        QTest::mouseClick(found->mother, Qt::LeftButton);
+    QTest::mouseClick(found, Qt::LeftButton);
+    settle();
+    KDevice *device = window->current_device;
+    if (!device || window->ui->workspace->currentWidget() != device->page || !device->tab_bar)
+        return nullptr;
+    return device;
+}
+
+void tst_smallscreen::back()
+{
+    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+    settle();
+}
+
+QStringList tst_smallscreen::faults_shown(const QString &where)
+{
+    settle();
+    QStringList faults = cut_off_widgets(window->centralWidget());
+    for (QTableView *table : window->current_device->page->findChildren<QTableView *>()) {
+        if (table->isVisible())
+            faults << unreadable_table_texts(table);
+    }
+    for (QString &fault : faults)
+        fault.prepend(where + QStringLiteral(": "));
+    return faults;
+}
+
+QStringList tst_smallscreen::faults_on_tab(int tab)
+{
+    KDevice *device = window->current_device;
+    device->tab_bar->setCurrentIndex(tab);
+    const QString name = device->tab_bar->tabText(tab);
+    QStringList faults = faults_shown(name);
+    if (tab != device->tools_tab_index())
+        return faults;
+    QWidget *tools = device->page->findChild<QWidget *>(QStringLiteral("KTOOLS"));
+    auto *types = tools ? tools->findChild<QComboBox *>(QStringLiteral("sensorTypeCombo")) : nullptr;
+    if (!types)
+        return faults << name + QStringLiteral(": no sensor types");
+    const int first = types->currentIndex();
+    for (int type = 0; type < types->count(); ++type) {
+        types->setCurrentIndex(type);
+        faults << faults_shown(name + QLatin1Char(' ') + types->currentText());
+    }
+    types->setCurrentIndex(first);
+    settle();
+    return faults;
+}
+
+void tst_smallscreen::everything_reachable_at_1024_data()
+{
+    models();
+}
+
+void tst_smallscreen::everything_reachable_at_1024()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, service);
+    service_mode = service;
+    KDevice *device = open(model);
+    QVERIFY(device);
+    QStringList faults;
+    for (int tab = 0; tab < device->tab_bar->count(); ++tab)
+        faults << faults_on_tab(tab);
+    back();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(boxes->count(), 0);
+}
+
+void tst_smallscreen::tools_table_whole_at_1280_data()
+{
+    QTest::addColumn<QString>("model");
+    for (KDevice *device : qAsConst(window->devices)) {
+        if (device->tools_tab_index() >= 0)
+            QTest::newRow(qPrintable(device->model_name())) << device->model_name();
+    }
+}
+
+void tst_smallscreen::tools_table_whole_at_1280()
+{
+    QFETCH(QString, model);
+    // The program's window on a 1280 x 1024 screen.
+    window->setGeometry(start_rect(QRect(0, 0, 1280, 1024)));
+    settle();
+    QCOMPARE(window->size(), QSize(1280, 854));
+    KDevice *device = open(model);
+    QVERIFY(device);
+    const int tab = device->tools_tab_index();
+    QVERIFY(tab >= 0);
+    device->tab_bar->setCurrentIndex(tab);
+    QWidget *tools = device->page->findChild<QWidget *>(QStringLiteral("KTOOLS"));
+    QVERIFY(tools);
+    auto *types = tools->findChild<QComboBox *>(QStringLiteral("sensorTypeCombo"));
+    auto *table = tools->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    QVERIFY(types && table);
+    QStringList faults;
+    for (int type = 0; type < types->count(); ++type) {
+        types->setCurrentIndex(type);
+        const QString where = device->tab_bar->tabText(tab) + QLatin1Char(' ') + types->currentText();
+        faults << faults_shown(where);
+        // Whole in the page as it shows, with no scroll bar to move.
+        for (QScrollArea *area : device->page->findChildren<QScrollArea *>()) {
+            if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0)
+                faults << where + QStringLiteral(": %1 scrolls sideways").arg(area->objectName());
+            if (area->isVisible() && area->verticalScrollBar()->maximum() > 0)
+                faults << where + QStringLiteral(": %1 scrolls up and down").arg(area->objectName());
+        }
+        const QRect shown(table->mapTo(device->page, QPoint(0, 0)), table->size());
+        if (!table->isVisible() || !device->page->rect().contains(shown))
+            faults << where + QStringLiteral(": the table at %1,%2 %3x%4 is not whole in the page")
+                                      .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+    }
+    types->setCurrentIndex(0);
+    back();
+    window->setGeometry(start_rect(QRect(0, 0, 1024, 768)));
+    settle();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_smallscreen)
+#include "tst_smallscreen.moc"
