@@ -11,8 +11,12 @@
 
 #include <QDebug>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <iterator>
 
 KCoreStateInterface::KCoreStateInterface(class core *window)
     : core(window)
@@ -136,6 +140,7 @@ void KCoreStateInterface::OnTabChanged()
     ui->compare_to_file_btn->setVisible(core->compare_mode && device->can_compare_file());
     ui->read_bin_file_btn->setVisible(service_mode && device->can_read_dump());
     ui->write_bin_file_btn->setVisible(service_mode && device->can_write_dump());
+    keep_panel_width();
 }
 
 void KCoreStateInterface::set_device_specs(KDevice *device, const KVersion &firmware,
@@ -192,6 +197,28 @@ void KCoreStateInterface::hide_all_elements()
     };
     for (QWidget *w : widgets)
         w->hide();
+}
+
+void KCoreStateInterface::keep_panel_width()
+{
+    // The panel would be as wide as its widest shown button, and which
+    // buttons show changes with the tab (a converter's Tools tab has no file
+    // or device actions), the page's settings and the connection: the page
+    // beside it would change width with them. It is as wide as the widest
+    // button a page can show in this run instead, shown or not.
+    Ui::core *ui = core->ui;
+    const QPushButton *const service_buttons[] = {ui->set_number_btn, ui->read_bin_file_btn,
+                                                  ui->write_bin_file_btn};
+    int widest = 0;
+    for (const QPushButton *button : ui->button_shed->findChildren<QPushButton *>()) {
+        if (!service_mode
+            && std::find(std::begin(service_buttons), std::end(service_buttons), button)
+                       != std::end(service_buttons))
+            continue;
+        widest = qMax(widest, button->sizeHint().width());
+    }
+    const QMargins margins = ui->button_shed_lay->contentsMargins();
+    ui->button_shed->setMinimumWidth(widest + margins.left() + margins.right());
 }
 
 void KCoreStateInterface::detach_tab_bar()

@@ -43,6 +43,7 @@ public:
 
 protected:
     void hide_all_elements();
+    void keep_panel_width();
     void detach_tab_bar();
     void reset_versions(KDevice *device);
     void select_proto(int address);

@@ -75,6 +75,9 @@ KCoreStateInterface *KCoreStateShowcase::select_device(KAbstractDeviceTile *tile
 void KCoreStateShowcase::updateVisualElements()
 {
     hide_all_elements();
+    // The catalogue's few buttons take no more room than they need; only a
+    // page keeps the width of every button it may show.
+    core->ui->button_shed->setMinimumWidth(0);
     core->ui->device_name->setText(QObject::tr("Devices"));
     core->ui->exit_btn->show();
     core->ui->read_config_btn->show();

@@ -134,7 +134,10 @@ RU = {
         "<p>ЦОС - цифровая обработка сигнала</p></body></html>",
     "Temperature": "Температура", "Set input temperature": "Задайте входную температуру",
     "Input value": "Входное значение", "Set physical input value": "Задайте физическое входное значение",
-    "Compensation temperature": "Температура компенсации",
+    # Short as the test-point table's title writes it: the full words made
+    # the calculator's label column the widest of the Tools form, too wide
+    # for a 1280-pixel screen beside the window's buttons.
+    "Compensation temperature": "Темп. компенсации",
     "Set compensation temperature": "Задайте температуру компенсации",
     "Output max value": "Максимум выхода", "Output value": "Значение выхода", "Set output value": "Задайте значение выхода",
     "Output min value": "Минимум выхода", "Reference points table": "Таблица контрольных точек",

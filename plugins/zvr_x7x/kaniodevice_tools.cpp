@@ -10,6 +10,7 @@
 #include "kwidgettreeitem.h"
 #include "ui_ktools.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -37,6 +38,17 @@ void KAnIODevice::build_tools_page(const QString &title)
         // page's own, as before.
         widget->setAutoFillBackground(false);
         stack->addWidget(scroll);
+        // The blank edges left and right of the form give way first when the
+        // page is short of room: with a least width of their own they pushed
+        // the table under a scroll bar on a 1280-pixel screen, beside the
+        // action panel as wide as a converter page's widest button.
+        QBoxLayout *row = tools_ui->horizontalLayout;
+        for (int i = 0; i < row->count(); ++i) {
+            if (QSpacerItem *edge = row->itemAt(i)->spacerItem())
+                edge->changeSize(edge->sizeHint().width(), edge->sizeHint().height(),
+                                 QSizePolicy::Expanding, QSizePolicy::Minimum);
+        }
+        row->invalidate();
     } else {
         // The form exists on every model (the channel trees bind two of its
         // editors), but only a model with outputs shows it.

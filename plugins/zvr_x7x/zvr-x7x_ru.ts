@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Compensation temperature</source>
-        <translation>Температура компенсации</translation>
+        <translation>Темп. компенсации</translation>
     </message>
     <message>
         <source>Set compensation temperature</source>

@@ -2,8 +2,9 @@
 // or, built with ENGLISH, in English: at 1024 x 768 every tab of every model's
 // page shows everything whole or lets it be reached by scrolling, tables
 // included, with and without the service buttons, and on the converters'
-// Tools tab for every sensor type; at 1280 x 1024 the Tools tab shows its
-// test-point table whole without scrolling.
+// Tools tab for every sensor type; the action panel keeps one width on every
+// tab of a page; at 1280 x 1024 the Tools tab shows its test-point table whole
+// without scrolling.
 #include "appglobals.h"
 #include "core.h"
 #include "cutoffwidgets.h"
@@ -36,6 +37,8 @@ private slots:
 
     void everything_reachable_at_1024_data();
     void everything_reachable_at_1024();
+    void panel_keeps_its_width_data();
+    void panel_keeps_its_width();
     void tools_table_whole_at_1280_data();
     void tools_table_whole_at_1280();
 
@@ -211,6 +214,33 @@ void tst_smallscreen::everything_reachable_at_1024()
     back();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QCOMPARE(boxes->count(), 0);
+}
+
+void tst_smallscreen::panel_keeps_its_width_data()
+{
+    models();
+}
+
+void tst_smallscreen::panel_keeps_its_width()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, service);
+    service_mode = service;
+    KDevice *device = open(model);
+    QVERIFY(device);
+    QWidget *panel = window->ui->button_shed;
+    QStringList edges;
+    for (int tab = 0; tab < device->tab_bar->count(); ++tab) {
+        device->tab_bar->setCurrentIndex(tab);
+        settle();
+        edges << QStringLiteral("%1 at %2").arg(device->tab_bar->tabText(tab)).arg(panel->x());
+    }
+    const int first = panel->x();
+    back();
+    for (const QString &edge : qAsConst(edges)) {
+        QVERIFY2(edge.endsWith(QStringLiteral(" at %1").arg(first)),
+                 qPrintable(edges.join(QStringLiteral(", "))));
+    }
 }
 
 void tst_smallscreen::tools_table_whole_at_1280_data()
