@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -110,6 +111,12 @@ void core::finalInit()
     clock.start();
     load(qApp);
     qDebug() << "[core::core]" << "plugins loading:" << clock.elapsed() / 1000.0 << "s";
+    if (group_tiles.isEmpty()) {
+        // The catalogue stays empty; where the plug-ins were looked for is
+        // the first thing to check.
+        qDebug() << "[core::finalInit]" << "no device plug-in found in"
+                 << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plugins"));
+    }
 
     ui->pbar->setFormat(QString());
     ui->pbar->hide();

@@ -29,11 +29,15 @@ QString KInstanceGate::runtime_folder()
 {
     // The user's runtime folder: XDG_RUNTIME_DIR, private to the user and
     // emptied at log-out, so what a crashed instance leaves there does not
-    // outlive the session. Without it (a bare root shell, a service) Qt makes
-    // a folder of the user's own, mode 0700, under the temporary folder. Where
-    // Qt refuses the folder (another owner, loose permissions) the answer is
-    // empty: a shared folder would let another user take the lock's name
-    // first.
+    // outlive the session. Without it (a bare root shell, a service), and
+    // also where Qt refuses it (another owner, permissions other than 0700,
+    // not a folder), Qt warns and answers with a folder of the user's own,
+    // mode 0700, under the temporary folder: "runtime-" and the user name.
+    // Every start of the user's without a good runtime folder meets there,
+    // so such starts share one gate. Only where Qt refuses that folder too
+    // (another owner, not a folder) is the answer empty, and the program runs
+    // without the gate: a shared folder would let another user take the
+    // lock's name first.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return folder;
@@ -62,6 +66,7 @@ bool KInstanceGate::acquire(const QString &name, QWidget *main_window)
         if (ask_running_instance(socket_path)) {
             delete lock;
             lock = nullptr;
+            report_running_instance(folder);
             return false;
         }
         // Nobody answers: the lock was left by an instance that died before
@@ -74,7 +79,8 @@ bool KInstanceGate::acquire(const QString &name, QWidget *main_window)
             // Another start took it in between: that one is the first.
             delete lock;
             lock = nullptr;
-            ask_running_instance(socket_path);
+            if (ask_running_instance(socket_path))
+                report_running_instance(folder);
             return false;
         }
     }
@@ -134,6 +140,16 @@ bool KInstanceGate::ask_running_instance(const QString &socket_path)
     }
     qDebug() << "[KInstanceGate::ask_running_instance]" << "the running instance does not answer";
     return false;
+}
+
+void KInstanceGate::report_running_instance(const QString &folder)
+{
+    // This start ends quietly with status 0; the log says why, and where the
+    // gate is, for the case of a first instance nobody sees.
+    qDebug().noquote() << "[KInstanceGate::acquire]"
+                       << QStringLiteral("another instance runs for this user and was asked to come "
+                                         "up; this one ends (instance gate in %1)")
+                                  .arg(folder);
 }
 
 void KInstanceGate::new_connection()

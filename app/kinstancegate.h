@@ -40,6 +40,7 @@ private slots:
 
 private:
     static bool ask_running_instance(const QString &socket_path);
+    static void report_running_instance(const QString &folder);
     void raise_window();
 
     QLockFile *lock = nullptr;

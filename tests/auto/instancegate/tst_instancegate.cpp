@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -84,6 +85,11 @@ bool tst_instancegate::wait_for_output(QProcess *process, QByteArray *out, const
 void tst_instancegate::second_process_exits_and_raises_first()
 {
     QProcess *first = start();
+    // Ended whatever fails below: the cases after this one need the gate.
+    const auto end_first = qScopeGuard([first] {
+        first->kill();
+        first->waitForFinished();
+    });
     QByteArray first_out;
     // Plug-ins load after the gate, once the event loop runs.
     QVERIFY(wait_for_output(first, &first_out, "plugins loading"));
@@ -92,14 +98,23 @@ void tst_instancegate::second_process_exits_and_raises_first()
     QVERIFY(second->waitForFinished(30000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
-    // The second never entered its event loop, so it never loaded plug-ins.
-    QVERIFY(!second->readAllStandardOutput().contains("plugins loading"));
+    // The second never entered its event loop, so it never loaded plug-ins;
+    // its log says in one line why it ends.
+    const QByteArray second_out = second->readAllStandardOutput();
+    QVERIFY(!second_out.contains("plugins loading"));
+    QList<QByteArray> said;
+    for (const QByteArray &line : second_out.split('\n')) {
+        if (line.contains("another instance"))
+            said << line;
+    }
+    QCOMPARE(said.size(), 1);
+    const QByteArray expected = "Debug: [KInstanceGate::acquire] another instance runs for this user "
+                                "and was asked to come up; this one ends (instance gate in "
+                                + QFile::encodeName(runtime) + ")";
+    QCOMPARE(said.first(), expected);
 
     QVERIFY(wait_for_output(first, &first_out, "[KInstanceGate::new_connection] activate request"));
     QCOMPARE(first->state(), QProcess::Running);
-
-    first->kill();
-    first->waitForFinished();
 }
 
 void tst_instancegate::lock_of_killed_instance_does_not_block()

@@ -268,6 +268,10 @@ void tst_startup::log_of_child_process()
     QVERIFY(QRegularExpression(QStringLiteral("\nDebug: \\[core::core\\] plugins loading: [0-9.e-]+ s\n"))
                 .match(QString::fromLocal8Bit("\n" + out))
                 .hasMatch());
+    // Its plugins/ folder is empty: the log says so, and where it looked.
+    const QByteArray plugins = QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("plugins")));
+    const QByteArray none = "Debug: [core::finalInit] no device plug-in found in \"" + plugins + "\"\n";
+    QVERIFY2(out.contains(none), out.constData());
 
     // Without "-l" nothing is written to standard output.
     QProcess quiet;
@@ -563,7 +567,12 @@ void tst_startup::final_init_without_plugins()
     QVERIFY(!loading_window);
     QVERIFY(!debug_lines.filter(QStringLiteral("[core::core] plugins loading: ")).isEmpty());
     // Without the ids one line says that USB devices are not watched.
-    QCOMPARE(debug_lines.filter(QStringLiteral("[core::finalInit]")).size(), usb_watched ? 0 : 1);
+    QCOMPARE(debug_lines.filter(QStringLiteral("USB devices are not watched")).size(), usb_watched ? 0 : 1);
+    // One says that no plug-in was found, and where it was looked for.
+    const QString plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
+    QCOMPARE(debug_lines.filter(QStringLiteral("[core::finalInit]")),
+             QStringList{QStringLiteral("[core::finalInit] no device plug-in found in \"%1\"").arg(plugins)}
+                     + debug_lines.filter(QStringLiteral("USB devices are not watched")));
 }
 
 void tst_startup::russian_texts_data()
