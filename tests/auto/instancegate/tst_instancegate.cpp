@@ -1,4 +1,5 @@
 #include "kinstancegate.h"
+#include "runtimefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,10 +50,7 @@ void tst_instancegate::initTestCase()
     const QString library = QFileInfo(QStringLiteral(COMMON_LIBRARY_PATH)).fileName();
     QVERIFY(QFile::copy(QStringLiteral(COMMON_LIBRARY_PATH), folder.filePath(library)));
     runtime = folder.filePath("run");
-    QVERIFY(QDir().mkpath(runtime));
-    // A runtime folder is the user's alone; Qt refuses one that others can read.
-    QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ExeOwner));
+    QVERIFY(make_runtime_folder(runtime));
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
 }
 

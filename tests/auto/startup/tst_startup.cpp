@@ -2,6 +2,7 @@
 #include "core.h"
 #include "messagehandler.h"
 #include "messageboxanswerer.h"
+#include "runtimefolder.h"
 #include "startrect.h"
 #include "tconfigdialog.h"
 #include "ui_core.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 // Start-up of the configurator: command line, the "-l" log, the start
 // rectangle, the settings file and the language switch.
@@ -38,6 +42,7 @@ private slots:
 
     void log_of_child_process();
     void missing_translations_are_logged();
+    void child_starts_beside_running_program();
 
     void settings_read_at_start_data();
     void settings_read_at_start();
@@ -229,6 +234,9 @@ bool tst_startup::copy_program(const QString &folder, bool with_translations)
     return true;
 }
 
+// The environment of a program the test starts, with a runtime folder of its
+// own (make_runtime_folder), so a configurator the user runs meanwhile is not
+// asked to come up in its place.
 static QProcessEnvironment child_environment(const QString &runtime)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -242,7 +250,7 @@ void tst_startup::log_of_child_process()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(copy_program(folder.path(), true));
-    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/run")));
+    QVERIFY(make_runtime_folder(folder.path() + QStringLiteral("/run")));
 
     QProcess child;
     child.setProcessEnvironment(child_environment(folder.path() + QStringLiteral("/run")));
@@ -291,7 +299,7 @@ void tst_startup::missing_translations_are_logged()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(copy_program(folder.path(), false));
-    QVERIFY(QDir().mkpath(folder.path() + QStringLiteral("/run")));
+    QVERIFY(make_runtime_folder(folder.path() + QStringLiteral("/run")));
 
     QProcess child;
     child.setProcessEnvironment(child_environment(folder.path() + QStringLiteral("/run")));
@@ -306,6 +314,58 @@ void tst_startup::missing_translations_are_logged()
     QVERIFY(out.contains("Debug: failed to load translation for core\n"));
     QVERIFY(out.contains("Debug: failed to load translation for qt\n"));
     QVERIFY(out.indexOf("for core") < out.indexOf("for qt"));
+}
+
+void tst_startup::child_starts_beside_running_program()
+{
+    // A configurator of the same user runs already, without a runtime
+    // folder of its own: it holds its instance gate in Qt's fallback folder
+    // under the temporary folder (a temporary folder of the test's here). A
+    // program the tests start beside it gets a runtime folder of its own and
+    // comes up all the same, instead of asking that one to come up.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(copy_program(folder.path(), true));
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const struct passwd *user = getpwuid(getuid());
+    QVERIFY(user);
+
+    QProcess running;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    running.setProcessEnvironment(environment);
+    running.start(folder.path() + QStringLiteral("/configurator"), QStringList{"-l"});
+    QVERIFY(running.waitForStarted());
+    QByteArray running_out;
+    QTRY_VERIFY_WITH_TIMEOUT((running_out += running.readAllStandardOutput(),
+                              running_out.contains("plugins loading")),
+                             30000);
+    const QString shared = temp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name));
+    QVERIFY(QFile::exists(shared + QStringLiteral("/ZVR_Config") + QString::number(getuid())
+                          + QStringLiteral(".lock")));
+
+    QVERIFY(make_runtime_folder(folder.path() + QStringLiteral("/run")));
+    QProcessEnvironment child_env = child_environment(folder.path() + QStringLiteral("/run"));
+    child_env.insert(QStringLiteral("TMPDIR"), temp.path());
+    QProcess child;
+    child.setProcessEnvironment(child_env);
+    child.start(folder.path() + QStringLiteral("/configurator"), QStringList{"-l"});
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += child.readAllStandardOutput(),
+                              out.contains("plugins loading") || child.state() == QProcess::NotRunning),
+                             30000);
+    out += child.readAllStandardOutput();
+    const bool came_up = child.state() == QProcess::Running;
+    child.kill();
+    child.waitForFinished();
+    running.kill();
+    running.waitForFinished();
+    QVERIFY2(came_up && out.contains("plugins loading"), out.constData());
+    QVERIFY(!out.contains("asked to come up"));
 }
 
 void tst_startup::settings_read_at_start_data()
