@@ -173,12 +173,20 @@ void tst_operationinput::input_during_operation_is_dropped_data()
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("shown");
 
+    // Reset took every event, so the click wrote the page half reset:
+    // splitting Off reached the device while the page went on to show On.
+    QTest::newRow("ZVR-370-120 Reset, click on Write")
+            << zvr370_model() << "reset" << "write_eeprom_btn" << false << "splitting_combo" << "On";
     // The read excludes user input, so the click on the greyed-out button
     // waited and started a write right after the read.
     QTest::newRow("ZVR-625 read, click on the greyed-out Write")
             << zvr625_model << "read" << "write_eeprom_btn" << true << "optical_tx_comm_combo" << "Port 2";
     QTest::newRow("ZVR-625 file load, click on Write")
             << zvr625_model << "open file" << "write_eeprom_btn" << false << "" << "";
+    QTest::newRow("YLM-5XX Reset, click on Write")
+            << ylm_model << "reset" << "write_eeprom_btn" << false << "" << "";
+    QTest::newRow("YLM-5XX Reset, wheel on a page editor")
+            << ylm_model << "reset" << "ss_time_spin" << false << "" << "";
 }
 
 void tst_operationinput::input_during_operation_is_dropped()
