@@ -5,6 +5,7 @@
 #include "kcorestateconfc.h"
 #include "kcorestateconfn.h"
 #include "kcorestateshowcase.h"
+#include "kinputguard.h"
 #include "startrect.h"
 #include "tile_adjuster.h"
 
@@ -36,6 +37,7 @@ core::core(const QRect &start, QWidget *parent, const Links &links)
     confc_state = new KCoreStateConfC(this);
 
     ui->setupUi(this);
+    input_guard = new KInputGuard(this, this);
 
     ui->device_addr->hide();
     ui->my_version->setText(program_version);

@@ -35,6 +35,7 @@ class KCoreStateShowcase;
 class KCoreStateConfN;
 class KCoreStateConfC;
 class KDeviceInterface;
+class KInputGuard;
 class tile_adjuster;
 
 namespace Ui {
@@ -78,11 +79,12 @@ public:
     // --- busy indication ---
     // start_progress begins a device or file operation: bar shown, wait cursor,
     // action buttons, tiles, port chooser, the open page and its tab bar
-    // disabled (so no edit reaches the page meanwhile), window close refused,
-    // bus polling paused. end_progress ends it: bar at its maximum (hidden
-    // 2000 ms later, cursor restored then), controls enabled again, and the
-    // attaches and detaches that arrived meanwhile are applied in order from
-    // the event loop, once the caller has returned.
+    // disabled (so no edit reaches the page meanwhile), the user's input to
+    // the window dropped, window close refused, bus polling paused.
+    // end_progress ends it: input still queued from meanwhile dropped too, bar
+    // at its maximum (hidden 2000 ms later, cursor restored then), controls
+    // enabled again, and the attaches and detaches that arrived meanwhile are
+    // applied in order from the event loop, once the caller has returned.
     void start_progress();
     void end_progress();
     bool is_busy() const { return busy; }
@@ -233,6 +235,7 @@ private:
     void apply_held();
 
     bool busy = false;
+    KInputGuard *input_guard = nullptr;
     bool cursor_set = false;
     bool port_list_held = false;
     bool held_scheduled = false;

@@ -43,8 +43,14 @@ void core::reset_defaults_btn_click()
 {
     if (is_busy() || check_unsaved())
         return;
-    if (current_device)
+    if (current_device) {
+        // An operation like a read: a page keeps the window alive while it
+        // puts its defaults in, and a Write clicked then would send a page
+        // half reset.
+        start_progress();
         current_device->reset_defaults(false);
+        end_progress();
+    }
     is_modified = false;
 }
 

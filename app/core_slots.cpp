@@ -8,6 +8,7 @@
 #include "kcorestateinterface.h"
 #include "kserialroottile.h"
 #include "kdevice.h"
+#include "kinputguard.h"
 #include "kproto.h"
 
 #include <QDebug>
@@ -31,6 +32,10 @@ void core::start_progress()
     if (!busy) {
         busy = true;
         set_controls_enabled(false);
+        // Disabled controls ignore a click, but the window still gets it, and
+        // an event loop of the operation that excludes user input only holds
+        // it back until the controls are enabled again.
+        input_guard->hold();
         // The port chooser refills (and so closes the port) on every change
         // of the port list; such a change waits for the operation's end.
         for (KAbstractDeviceTile *tile : qAsConst(group_tiles)) {
@@ -49,6 +54,9 @@ void core::end_progress()
         pbar_timer->start();
     if (!busy)
         return;
+    // Still busy meanwhile: whatever the queued events set off is held or
+    // refused as during the operation.
+    input_guard->release();
     busy = false;
     set_controls_enabled(true);
     if (port_list_held) {

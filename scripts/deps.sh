@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
     cmake g++ make ninja-build pkg-config
-    qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5serialport5-dev
+    qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5-dev libqt5serialport5-dev
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libhidapi-dev
     xvfb xauth x11-apps netpbm

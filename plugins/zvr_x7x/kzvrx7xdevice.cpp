@@ -207,7 +207,9 @@ bool KZVRx7xDevice::reset_defaults(bool ask)
         for (quint8 channel = 0; channel < channel_forms.size(); ++channel)
             load_channel_defaults(channel);
     }
-    QCoreApplication::processEvents();
+    // Without user input: a click handled here would act on a page half
+    // reset (a write would send the defaults before the model's own presets).
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "kzvr370_22x.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
+#include "queuedinput.h"
 #include "testcipher.h"
 #include "ui_kzvrx7x.h"
 
@@ -87,6 +88,7 @@ private slots:
     void default_image();
     void read_back_keeps_indicator_output();
     void reset_defaults();
+    void reset_takes_no_user_input();
     void config_file_round_trip();
     void enciphered_upgrade_data();
     void enciphered_upgrade();
@@ -410,6 +412,32 @@ void tst_zvr370page::reset_defaults()
     QCOMPARE(page->form->mb_address_spin->value(), 1);
     QCOMPARE(page->form->baud_rate_combo->currentIndex(), 3);
     QCOMPARE(channel(*page, 0)->splitting_combo->currentIndex(), 1);
+}
+
+// Reset keeps the window painted, but a person's input waiting meanwhile
+// stays queued for the caller: handled inside the Reset it would act on a
+// page half reset (a write would store splitting Off, which the model's
+// preset turns On right after).
+void tst_zvr370page::reset_takes_no_user_input()
+{
+    MessageBoxAnswerer boxes;
+    auto page = make_page(plug, model_name("-121"));
+    page->tab_bar->setCurrentIndex(page->tab_bar->count() - 1); // "Communication"
+    page->page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page->page));
+    QSpinBox *address = page->form->mb_address_spin;
+    QVERIFY(address->isVisible());
+    address->setValue(77);
+
+    queuedinput::wheel(address, 1);
+    QVERIFY(page->reset_defaults(false));
+    QCOMPARE(address->value(), 1);
+    QCOMPARE(channel(*page, 0)->splitting_combo->currentIndex(), 1);
+
+    // The turn was real: the caller's next event processing delivers it.
+    QTRY_COMPARE(queuedinput::pending(), 0);
+    QTRY_COMPARE(address->value(), 2);
+    QCOMPARE(boxes.count(), 0);
 }
 
 void tst_zvr370page::config_file_round_trip()

@@ -1,7 +1,9 @@
 // End to end over the serial bus: the configurator with the real ZVR-460
 // plug-in, and a simulated 8-place rack at bus address 9 on a pseudo-terminal.
 // Its page is opened from the bus tile, read, one module changed and written
-// back; the simulated rack's memory shows what was written.
+// back; the simulated rack's memory shows what was written. A click on the
+// greyed-out "Write device" during the read's progress animation, queued as
+// the window system queues a person's click, is dropped.
 #include "core.h"
 #include "ui_core.h"
 #include "appglobals.h"
@@ -9,16 +11,19 @@
 #include "kbitwidget.h"
 #include "kconndevinfotile.h"
 #include "kdevice.h"
+#include "kmultidev.h"
 #include "kmultidevmanager.h"
 #include "kserial.h"
 #include "kserialmonitor.h"
 #include "kserialroottile.h"
 #include "messageboxanswerer.h"
+#include "queuedinput.h"
 #include "simserialbus.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 #include <functional>
@@ -42,8 +47,12 @@ private slots:
     void initTestCase();
     void cleanup();
     void read_change_write();
+    void click_during_read_animation();
 
 private:
+    // The window, the rack at bus address 9 holding device_image, and the
+    // rack's page opened from its tile.
+    void open_rack_page();
     bool poll_bus_until(const std::function<bool()> &done);
     QWidget *rack_form() const;
     KBitWidget *channel_bits(int place) const;
@@ -98,9 +107,8 @@ QComboBox *tst_zvr460bus::module_combo(int place) const
     return rack_form()->findChild<QComboBox *>(QStringLiteral("m%1_barrier_combo").arg(place + 1));
 }
 
-void tst_zvr460bus::read_change_write()
+void tst_zvr460bus::open_rack_page()
 {
-    MessageBoxAnswerer boxes(QMessageBox::No);
     window = new core(QRect(0, 0, 1200, 900));
     window->show();
     window->finalInit();
@@ -132,6 +140,14 @@ void tst_zvr460bus::read_change_write()
     QCOMPARE(window->ui->device_conn->pixmap(Qt::ReturnByValue).toImage(),
              QPixmap(QStringLiteral(":/modbus")).toImage());
     QVERIFY(!window->ui->read_eeprom_btn->isHidden());
+}
+
+void tst_zvr460bus::read_change_write()
+{
+    MessageBoxAnswerer boxes(QMessageBox::No);
+    open_rack_page();
+    if (QTest::currentTestFailed())
+        return;
 
     // Read: the 26 bytes show on the page.
     window->ui->read_eeprom_btn->click();
@@ -167,6 +183,55 @@ void tst_zvr460bus::read_change_write()
     expected[11] = char(10);
     expected[6] = char(quint8(expected.at(6)) | 0x30);
     QCOMPARE(bus->module_memory(9, 0, 26).toHex(), expected.toHex());
+    QCOMPARE(boxes.count(), 0);
+}
+
+// The read waits for the progress animation in an event loop that excludes
+// user input. A click given meanwhile must not wait there for the buttons to
+// come back: it would start a write of what the page showed before the read.
+void tst_zvr460bus::click_during_read_animation()
+{
+    MessageBoxAnswerer boxes(QMessageBox::No);
+    open_rack_page();
+    if (QTest::currentTestFailed())
+        return;
+    // The page shows another module in M3 than the rack holds.
+    module_combo(2)->setCurrentIndex(10);
+    QPushButton *write = window->ui->write_eeprom_btn;
+    QVERIFY(write->isVisible() && write->isEnabled());
+
+    struct Seen
+    {
+        bool queued = false;
+        bool write_enabled = true;
+    } seen;
+    QMetaObject::Connection hook = connect(&window->pbar_animation, &QVariantAnimation::valueChanged, this, [&]() {
+        if (seen.queued)
+            return;
+        seen.queued = true;
+        seen.write_enabled = write->isEnabled();
+        queuedinput::click(write);
+    });
+    QSignalSpy write_clicks(write, &QAbstractButton::clicked);
+    bus->clear_requests();
+    QTest::mouseClick(window->ui->read_eeprom_btn, Qt::LeftButton);
+    disconnect(hook);
+    QCOMPARE(window->ui->pbar->format(), QStringLiteral("Done"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(queuedinput::pending(), 0, 5000);
+    QTest::qWait(100);
+    QVERIFY(seen.queued);
+    QVERIFY(!seen.write_enabled);
+    QCOMPARE(write_clicks.count(), 0);
+    // The bus poller goes on asking who is there; nothing is written.
+    int writes = 0;
+    for (const QByteArray &request : bus->requests())
+        writes += request.size() > 1 && quint8(request.at(1)) == KMultidev::WriteConfig;
+    QCOMPARE(writes, 0);
+    QCOMPARE(bus->module_memory(9, 0, 26).toHex(), device_image.toHex());
+    QCOMPARE(module_combo(2)->currentIndex(), 6);
+    QVERIFY(!window->is_modified);
+    QVERIFY(write->isEnabled());
     QCOMPARE(boxes.count(), 0);
 }
 
