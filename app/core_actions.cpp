@@ -28,7 +28,7 @@ void core::back_btn_click()
     if (is_busy())
         return;
     if (current_device)
-        current_device->end_compare(compare_active);
+        current_device->run_end_compare(compare_active);
     // The first Back only leaves the comparison; the page stays.
     if (compare_active) {
         compare_active = false;
@@ -48,7 +48,7 @@ void core::reset_defaults_btn_click()
         // puts its defaults in, and a Write clicked then would send a page
         // half reset.
         start_progress();
-        current_device->reset_defaults(false);
+        current_device->run_reset_defaults(false);
         end_progress();
     }
     is_modified = false;
@@ -57,7 +57,7 @@ void core::reset_defaults_btn_click()
 void core::advanced_btn_click()
 {
     if (current_device)
-        current_device->toggle_advanced();
+        current_device->run_toggle_advanced();
 }
 
 void core::compare_click()
@@ -73,7 +73,7 @@ void core::compare_device_click()
     start_progress();
     // A failed compare leaves the page as it was, so a compare shown before
     // it is still on and Back must still end it.
-    if (current_device->compare_to_device(current_proto))
+    if (current_device->run_compare_to_device(current_proto))
         compare_active = true;
     end_progress();
 }
@@ -83,7 +83,7 @@ void core::read_eeprom_click()
     if (is_busy() || !current_device || !current_proto)
         return;
     start_progress();
-    const bool read = current_device->read_cfg_from_device(current_proto);
+    const bool read = current_device->run_read_cfg_from_device(current_proto);
     end_progress();
     // A failed read may have left the page half filled; its own changes are
     // still unsaved then.
@@ -96,7 +96,7 @@ void core::write_eeprom_click()
     if (is_busy() || !current_device || !current_proto)
         return;
     start_progress();
-    if (current_device->write_eeprom(current_proto))
+    if (current_device->run_write_eeprom(current_proto))
         is_modified = false;
     end_progress();
 }

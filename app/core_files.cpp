@@ -80,7 +80,7 @@ void core::read_config_click()
     }
     bool loaded = false;
     if (current_device)
-        loaded = current_device->load_config(file->readAll());
+        loaded = current_device->run_load_config(file->readAll());
     end_progress();
     file.reset();
     // A refused file leaves the page as it was, unsaved changes included.
@@ -98,7 +98,7 @@ void core::compare_file_click()
         return;
     start_progress();
     // As with the device: a refused file leaves a compare shown before it on.
-    if (current_device->compare_file(file.get()))
+    if (current_device->run_compare_file(file.get()))
         compare_active = true;
     end_progress();
 }
@@ -108,7 +108,7 @@ void core::write_config_click()
     if (is_busy() || !current_device)
         return;
     QByteArray text;
-    if (!current_device->save_config(text))
+    if (!current_device->run_save_config(text))
         return;
 
     const QStringList filters = current_device->config_filters();
@@ -167,7 +167,7 @@ void core::upgrade_btn_click()
     file.close();
 
     start_progress();
-    current_device->upgrade(current_proto, contents);
+    current_device->run_upgrade(current_proto, contents);
     // Whatever the result, the device may now report other versions.
     state->OnFirmwareUpgrade();
     end_progress();
@@ -199,7 +199,7 @@ void core::set_number_btn_click()
     // The write and the identity read that follows are one device operation:
     // nothing else may talk to the device in between.
     start_progress();
-    current_device->set_serial_number(current_proto, digits.constData());
+    current_device->run_set_serial_number(current_proto, digits.constData());
     state->OnFirmwareUpgrade();
     end_progress();
 }
@@ -239,7 +239,7 @@ void core::binary_file(bool read)
     if (read) {
         start_progress();
         KFileProto dump(answer.file, KFileProto::ReadOnly);
-        current_device->read_cfg_from_device(&dump);
+        current_device->run_read_cfg_from_device(&dump);
         end_progress();
     } else {
         // The page writes into a copy of the dump; the file is replaced only
@@ -249,7 +249,7 @@ void core::binary_file(bool read)
         KFileProto dump(answer.file, KFileProto::ReadWrite);
         if (dump.is_open()) {
             start_progress();
-            write_failed = !current_device->write_eeprom(&dump) || !dump.commit();
+            write_failed = !current_device->run_write_eeprom(&dump) || !dump.commit();
             end_progress();
         } else {
             write_failed = true;

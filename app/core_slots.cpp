@@ -234,7 +234,7 @@ void core::modified()
 {
     is_modified = true;
     if (current_device)
-        ui->advanced_btn->setVisible(current_device->has_advanced());
+        ui->advanced_btn->setVisible(current_device->ask_has_advanced());
 }
 
 void core::adjust_to_show()

@@ -129,13 +129,13 @@ void KCoreStateConfC::OnTabChanged()
         return;
     Ui::core *ui = core->ui;
     const bool tools =
-            device->tab_bar && device->tab_bar->currentIndex() == device->tools_tab_index();
-    ui->upgrade_btn->setVisible(!tools && device->can_upgrade());
-    ui->set_number_btn->setVisible(!tools && device->can_set_serial() && service_mode);
-    ui->read_eeprom_btn->setVisible(!tools && device->can_read_device());
-    ui->write_eeprom_btn->setVisible(!tools && device->can_write_device());
+            device->tab_bar && device->tab_bar->currentIndex() == device->ask_tools_tab_index();
+    ui->upgrade_btn->setVisible(!tools && device->ask_can_upgrade());
+    ui->set_number_btn->setVisible(!tools && device->ask_can_set_serial() && service_mode);
+    ui->read_eeprom_btn->setVisible(!tools && device->ask_can_read_device());
+    ui->write_eeprom_btn->setVisible(!tools && device->ask_can_write_device());
     ui->compare_to_device_btn->setVisible(!tools && core->compare_mode
-                                          && device->can_compare_device());
+                                          && device->ask_can_compare_device());
 }
 
 void KCoreStateConfC::set_device_specs(KDevice *, const KVersion &, const KVersion &, quint32)

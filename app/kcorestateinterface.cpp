@@ -132,14 +132,14 @@ void KCoreStateInterface::OnTabChanged()
         return;
     }
     Ui::core *ui = core->ui;
-    ui->read_config_btn->setVisible(device->can_open_config());
-    ui->write_config_btn->setVisible(device->can_save_config());
-    ui->reset_defaults_btn->setVisible(device->can_reset_defaults());
-    ui->advanced_btn->setVisible(device->has_advanced());
-    ui->compare_btn->setVisible(device->can_compare_file() || device->can_compare_device());
-    ui->compare_to_file_btn->setVisible(core->compare_mode && device->can_compare_file());
-    ui->read_bin_file_btn->setVisible(service_mode && device->can_read_dump());
-    ui->write_bin_file_btn->setVisible(service_mode && device->can_write_dump());
+    ui->read_config_btn->setVisible(device->ask_can_open_config());
+    ui->write_config_btn->setVisible(device->ask_can_save_config());
+    ui->reset_defaults_btn->setVisible(device->ask_can_reset_defaults());
+    ui->advanced_btn->setVisible(device->ask_has_advanced());
+    ui->compare_btn->setVisible(device->ask_can_compare_file() || device->ask_can_compare_device());
+    ui->compare_to_file_btn->setVisible(core->compare_mode && device->ask_can_compare_file());
+    ui->read_bin_file_btn->setVisible(service_mode && device->ask_can_read_dump());
+    ui->write_bin_file_btn->setVisible(service_mode && device->ask_can_write_dump());
     keep_panel_width();
 }
 

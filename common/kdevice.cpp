@@ -179,6 +179,40 @@ void KDevice::ensure_built()
     pending_firmware = pending_bootloader = pending_serial = false;
 }
 
+KDevice *KDevice::built()
+{
+    ensure_built();
+    return this;
+}
+
+bool KDevice::run_reset_defaults(bool ask) { return built()->reset_defaults(ask); }
+void KDevice::run_toggle_advanced() { built()->toggle_advanced(); }
+bool KDevice::run_read_cfg_from_device(KProto *proto) { return built()->read_cfg_from_device(proto); }
+bool KDevice::run_write_eeprom(KProto *proto) { return built()->write_eeprom(proto); }
+bool KDevice::run_load_config(const QByteArray &text) { return built()->load_config(text); }
+bool KDevice::run_save_config(QByteArray &out) { return built()->save_config(out); }
+bool KDevice::run_compare_file(QIODevice *file) { return built()->compare_file(file); }
+bool KDevice::run_compare_to_device(KProto *proto) { return built()->compare_to_device(proto); }
+void KDevice::run_end_compare(bool comparing) { built()->end_compare(comparing); }
+bool KDevice::run_upgrade(KProto *proto, QByteArray &file) { return built()->upgrade(proto, file); }
+bool KDevice::run_set_serial_number(KProto *proto, const char *digits)
+{
+    return built()->set_serial_number(proto, digits);
+}
+bool KDevice::ask_has_advanced() { return built()->has_advanced(); }
+int KDevice::ask_tools_tab_index() { return built()->tools_tab_index(); }
+bool KDevice::ask_can_save_config() { return built()->can_save_config(); }
+bool KDevice::ask_can_open_config() { return built()->can_open_config(); }
+bool KDevice::ask_can_reset_defaults() { return built()->can_reset_defaults(); }
+bool KDevice::ask_can_compare_file() { return built()->can_compare_file(); }
+bool KDevice::ask_can_compare_device() { return built()->can_compare_device(); }
+bool KDevice::ask_can_write_device() { return built()->can_write_device(); }
+bool KDevice::ask_can_read_device() { return built()->can_read_device(); }
+bool KDevice::ask_can_upgrade() { return built()->can_upgrade(); }
+bool KDevice::ask_can_set_serial() { return built()->can_set_serial(); }
+bool KDevice::ask_can_write_dump() { return built()->can_write_dump(); }
+bool KDevice::ask_can_read_dump() { return built()->can_read_dump(); }
+
 void KDevice::show_progress_text(const QString &text)
 {
     if (!progress_bar)

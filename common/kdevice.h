@@ -19,8 +19,9 @@ class KConfigNode;
 
 // One configurable device model with its page. The program keeps one object
 // per model for its whole run and drives every device action through the
-// virtual operations below; plug-ins implement them. Their order and the
-// field order are part of the plug-in contract.
+// virtual operations below, by way of the public doors that build the page
+// first; plug-ins implement them. Their order and the field order are part
+// of the plug-in contract.
 class KCOMMON_EXPORT KDevice : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     virtual QString model_picture() = 0;
     virtual QStringList firmware_filters();
     virtual QStringList config_filters();
+
+protected:
     virtual bool can_save_config();
     virtual bool can_open_config();
     virtual bool can_reset_defaults();
@@ -47,12 +50,16 @@ public:
     virtual bool can_write_dump();
     virtual bool can_read_dump();
     virtual int tools_tab_index();
+
+public:
     virtual bool value_from_widget(QWidget *editor, int param_index, float *value);
     virtual bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare);
     virtual void set_progress_bar(QProgressBar *bar);
     virtual void version_changed(const KVersion &version, bool bootloader);
     virtual void serial_changed(const quint32 &serial);
     virtual bool is_type(qint8 type_id);
+
+protected:
     virtual bool reset_defaults(bool) = 0;
     virtual void toggle_advanced();
     virtual bool read_cfg_from_device(KProto *proto) = 0;
@@ -66,14 +73,44 @@ public:
     virtual bool upgrade(KProto *proto, QByteArray &file) = 0;
     virtual bool set_serial_number(KProto *proto, const char *digits);
 
+public:
+    // A page may make its widgets only when it is first opened, and the
+    // operations above expect them. So every way in from outside the page
+    // (the window, a model line's helper, a test) goes through these: each
+    // builds the page, then runs the operation. The page's own code, which
+    // runs on a built page, calls the operations themselves.
+    bool run_reset_defaults(bool ask);
+    void run_toggle_advanced();
+    bool run_read_cfg_from_device(KProto *proto);
+    bool run_write_eeprom(KProto *proto);
+    bool run_load_config(const QByteArray &text);
+    bool run_save_config(QByteArray &out);
+    bool run_compare_file(QIODevice *file);
+    bool run_compare_to_device(KProto *proto);
+    void run_end_compare(bool comparing);
+    bool run_upgrade(KProto *proto, QByteArray &file);
+    bool run_set_serial_number(KProto *proto, const char *digits);
+    bool ask_has_advanced();
+    int ask_tools_tab_index();
+    bool ask_can_save_config();
+    bool ask_can_open_config();
+    bool ask_can_reset_defaults();
+    bool ask_can_compare_file();
+    bool ask_can_compare_device();
+    bool ask_can_write_device();
+    bool ask_can_read_device();
+    bool ask_can_upgrade();
+    bool ask_can_set_serial();
+    bool ask_can_write_dump();
+    bool ask_can_read_dump();
+
     // Builds the page's widgets if the page put that off (defer_build) and has
     // not built yet: runs build() once, with this object's signals blocked so
     // that the defaults a build puts into the editors never reach the window
     // as a user's change, then hands the page the versions and serial number
-    // it was given meanwhile. The window calls it before it shows the page;
-    // anything else that needs the widgets calls it too. Does nothing for a
-    // page built in its constructor, and nothing when called from within
-    // build().
+    // it was given meanwhile. The window calls it before it shows the page,
+    // and each door above before its operation. Does nothing for a page
+    // built in its constructor, and nothing when called from within build().
     void ensure_built();
     // False only for a page that deferred its build and has not built yet.
     bool is_built() const { return build_state != BuildDeferred; }
@@ -136,6 +173,9 @@ protected:
     virtual void build();
 
 private:
+    // This page, built first: the doors' way to their operation.
+    KDevice *built();
+
     enum BuildState : quint8 { Built, BuildDeferred, Building };
     BuildState build_state = Built;
     // What set_version and set_serial stored before the build; their hooks

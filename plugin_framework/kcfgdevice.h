@@ -38,17 +38,6 @@ public:
     explicit KCfgDevice(int type_id, Offers offers = {});
     ~KCfgDevice() override;
 
-    bool can_save_config() override { return offers & SaveConfig; }
-    bool can_open_config() override { return offers & OpenConfig; }
-    bool can_compare_file() override { return offers & CompareFile; }
-    bool can_compare_device() override { return offers & CompareDevice; }
-    bool can_write_device() override { return offers & WriteDevice; }
-    bool can_read_device() override { return offers & ReadDevice; }
-    bool can_write_dump() override { return offers & WriteDump; }
-    bool can_read_dump() override { return offers & ReadDump; }
-    bool can_upgrade() override { return offers & Upgrade; }
-    bool can_set_serial() override { return offers & SetSerial; }
-
     // Shows the compare column headed with the compared source.
     virtual void show_compare_header(const QString &source) = 0;
     // Walks ctw (whose store the caller has set), then refreshes the tree.
@@ -66,9 +55,6 @@ public:
     // compare; a page whose editor can't name every stored value (a combo
     // offering part of a list) shows those rows itself.
     virtual void show_compared_value(KWidgetTreeItem *item, int param_index, float value);
-
-    bool load_config(const QByteArray &text) override;
-    bool save_config(QByteArray &out) override;
 
     // A new frame as the page widget (owned by the device) with a stacked
     // layout, into which the page puts its tab widgets.
@@ -120,6 +106,20 @@ public:
     KWidgetTreeItem *tree_root;
     quint16 image_span;
     quint16 image_base;
+
+protected:
+    bool can_save_config() override { return offers & SaveConfig; }
+    bool can_open_config() override { return offers & OpenConfig; }
+    bool can_compare_file() override { return offers & CompareFile; }
+    bool can_compare_device() override { return offers & CompareDevice; }
+    bool can_write_device() override { return offers & WriteDevice; }
+    bool can_read_device() override { return offers & ReadDevice; }
+    bool can_write_dump() override { return offers & WriteDump; }
+    bool can_read_dump() override { return offers & ReadDump; }
+    bool can_upgrade() override { return offers & Upgrade; }
+    bool can_set_serial() override { return offers & SetSerial; }
+    bool load_config(const QByteArray &text) override;
+    bool save_config(QByteArray &out) override;
 
 private:
     void refuse_file();

@@ -40,13 +40,6 @@ public:
     QString model_picture() override;
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
-    bool read_cfg_from_device(KProto *proto) override;
-    bool write_eeprom(KProto *proto) override;
-    bool load_config(const QByteArray &text) override;
-    bool save_config(QByteArray &out) override;
-    bool compare_file(QIODevice *file) override;
-    bool compare_to_device(KProto *proto) override;
-    void end_compare(bool comparing) override;
     void show_compare_header(const QString &title) override;
     void load_defaults() override;
 
@@ -78,6 +71,14 @@ public slots:
     void slavesAddrChanged();
 
 protected:
+    bool read_cfg_from_device(KProto *proto) override;
+    bool write_eeprom(KProto *proto) override;
+    bool load_config(const QByteArray &text) override;
+    bool save_config(QByteArray &out) override;
+    bool compare_file(QIODevice *file) override;
+    bool compare_to_device(KProto *proto) override;
+    void end_compare(bool comparing) override;
+
     void build() override;
     bool read_before_upgrade(KProto *proto) override;
     void write_after_upgrade(KProto *proto) override;

@@ -24,7 +24,6 @@ public:
     QString model_picture() override;
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
-    void end_compare(bool comparing) override;
     void show_compare_header(const QString &title) override;
     void load_defaults() override;
 
@@ -48,6 +47,8 @@ public:
     bool two_voltage;
 
 protected:
+    void end_compare(bool comparing) override;
+
     void build() override;
 
 private:

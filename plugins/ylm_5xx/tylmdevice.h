@@ -28,15 +28,6 @@ public:
 
     QString model_name() override;
     QString display_name() override;
-    bool reset_defaults(bool flag) override;
-    bool read_cfg_from_device(KProto *proto) override;
-    bool write_eeprom(KProto *proto) override;
-    bool load_config(const QByteArray &text) override;
-    bool save_config(QByteArray &out) override;
-    bool compare_file(QIODevice *file) override;
-    bool compare_to_device(KProto *proto) override;
-    bool upgrade(KProto *proto, QByteArray &file) override;
-    bool set_serial_number(KProto *proto, const char *digits) override;
     void param_changed(int param_index) override;
 
     // Puts every parameter's table default into its editor.
@@ -74,6 +65,16 @@ public slots:
     void serialParamChanged(int);
 
 protected:
+    bool reset_defaults(bool flag) override;
+    bool read_cfg_from_device(KProto *proto) override;
+    bool write_eeprom(KProto *proto) override;
+    bool load_config(const QByteArray &text) override;
+    bool save_config(QByteArray &out) override;
+    bool compare_file(QIODevice *file) override;
+    bool compare_to_device(KProto *proto) override;
+    bool upgrade(KProto *proto, QByteArray &file) override;
+    bool set_serial_number(KProto *proto, const char *digits) override;
+
     // The device read once the block has arrived: its values in the editors.
     void show_device_values(QByteArray &image);
     // The device compare once the block has arrived: the heading, the

@@ -25,12 +25,8 @@ public:
 
     QString model_description() override;
     QString model_picture() override;
-    bool can_set_serial() override;
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
-    bool reset_defaults(bool ask) override;
-    bool compare_file(QIODevice *file) override;
-    void end_compare(bool leave) override;
     bool channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo, float *out_hi,
                         float *out_span) override;
     void load_channel_defaults(quint8 channel) override;
@@ -51,6 +47,11 @@ public slots:
     void serialParamChanged(int);
 
 protected:
+    bool can_set_serial() override;
+    bool reset_defaults(bool ask) override;
+    bool compare_file(QIODevice *file) override;
+    void end_compare(bool leave) override;
+
     // The family's page, then the serial tab and this line's rows.
     void build() override;
 

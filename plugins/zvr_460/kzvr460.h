@@ -51,14 +51,6 @@ public:
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
 
-    bool reset_defaults(bool keep) override;
-    bool read_cfg_from_device(KProto *proto) override;
-    bool write_eeprom(KProto *proto) override;
-    bool compare_file(QIODevice *file) override;
-    bool compare_to_device(KProto *proto) override;
-    void end_compare(bool comparing) override;
-    bool upgrade(KProto *proto, QByteArray &file) override;
-
     void show_compare_header(const QString &caption) override;
     void config_to_widgets() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,6 +90,14 @@ public slots:
     void device_selected(bool);
 
 protected:
+    bool reset_defaults(bool keep) override;
+    bool read_cfg_from_device(KProto *proto) override;
+    bool write_eeprom(KProto *proto) override;
+    bool compare_file(QIODevice *file) override;
+    bool compare_to_device(KProto *proto) override;
+    void end_compare(bool comparing) override;
+    bool upgrade(KProto *proto, QByteArray &file) override;
+
     void build() override;
 
 private:

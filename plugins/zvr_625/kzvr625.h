@@ -34,13 +34,6 @@ public:
     QString model_picture() override;
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
-    bool reset_defaults(bool) override;
-    bool read_cfg_from_device(KProto *proto) override;
-    bool write_eeprom(KProto *proto) override;
-    bool compare_file(QIODevice *file) override;
-    bool compare_to_device(KProto *proto) override;
-    void end_compare(bool comparing) override;
-    bool upgrade(KProto *proto, QByteArray &file) override;
     void show_compare_header(const QString &source) override;
     // The commutation and line-coding rows name a stored code from the whole
     // option list; the other rows as every page does.
@@ -78,6 +71,14 @@ public:
     bool english_pictures;
 
 protected:
+    bool reset_defaults(bool) override;
+    bool read_cfg_from_device(KProto *proto) override;
+    bool write_eeprom(KProto *proto) override;
+    bool compare_file(QIODevice *file) override;
+    bool compare_to_device(KProto *proto) override;
+    void end_compare(bool comparing) override;
+    bool upgrade(KProto *proto, QByteArray &file) override;
+
     void build() override;
 
 private slots:

@@ -42,10 +42,6 @@ public:
     // 3 when no wiring applies.
     virtual int connection_code(quint8 channel) = 0;
 
-    int tools_tab_index() override;
-    // Builds the image from the page and the channels' sensors and writes it.
-    bool write_eeprom(KProto *proto) override;
-    bool compare_file(QIODevice *file) override;
     // A file comparison shows no file-name heading.
     void show_compare_header(const QString &) override {}
     // Each channel's section starts with its sensor id, then the table's rows.
@@ -141,6 +137,11 @@ public slots:
     void calc_output_radio_clicked(bool checked);
 
 protected:
+    int tools_tab_index() override;
+    // Builds the image from the page and the channels' sensors and writes it.
+    bool write_eeprom(KProto *proto) override;
+    bool compare_file(QIODevice *file) override;
+
     // The page frame and the sensor list, the first steps of the page.
     void build_sensor_list();
     // The calculator's editors to its slots; part of the Tools page's

@@ -39,24 +39,7 @@ public:
     QString display_name() override;
     QString model_description() override;
     QString model_picture() override;
-    bool can_save_config() override;
-    bool can_open_config() override;
-    bool has_advanced() override;
-    bool can_compare_file() override;
-    bool can_compare_device() override;
-    bool can_write_device() override;
-    bool can_read_device() override;
-    bool can_upgrade() override;
-    bool can_set_serial() override;
-    bool can_write_dump() override;
-    bool can_read_dump() override;
     bool is_type(qint8 type_id) override;
-    bool reset_defaults(bool ask) override;
-    void toggle_advanced() override;
-    bool read_cfg_from_device(KProto *proto) override;
-    bool compare_to_device(KProto *proto) override;
-    void end_compare(bool comparing) override;
-    bool upgrade(KProto *proto, QByteArray &file) override;
     KConfigNode *read_config(bool compare, const QByteArray &text, const QString &file_name) override;
     bool check_before_write() override;
     void config_to_widgets() override;
@@ -140,6 +123,24 @@ public slots:
     virtual void splitting_changed(int index);
 
 protected:
+    bool can_save_config() override;
+    bool can_open_config() override;
+    bool has_advanced() override;
+    bool can_compare_file() override;
+    bool can_compare_device() override;
+    bool can_write_device() override;
+    bool can_read_device() override;
+    bool can_upgrade() override;
+    bool can_set_serial() override;
+    bool can_write_dump() override;
+    bool can_read_dump() override;
+    bool reset_defaults(bool ask) override;
+    void toggle_advanced() override;
+    bool read_cfg_from_device(KProto *proto) override;
+    bool compare_to_device(KProto *proto) override;
+    void end_compare(bool comparing) override;
+    bool upgrade(KProto *proto, QByteArray &file) override;
+
     // The Tools and channel tabs, the visibility trees, the connections and
     // the defaults; a model line's build() runs this first.
     void build() override;

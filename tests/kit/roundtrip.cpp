@@ -104,7 +104,7 @@ QString RoundTrip::through_device(int model, KDevice *page, const QByteArray &me
     second_writes.clear();
     MemoryProto first;
     first.memory = memory;
-    const bool written = page->write_eeprom(&first);
+    const bool written = page->run_write_eeprom(&first);
     if (first_written)
         *first_written = written;
     if (!written)
@@ -116,11 +116,11 @@ QString RoundTrip::through_device(int model, KDevice *page, const QByteArray &me
         return QStringLiteral("no fresh page of the model");
     MemoryProto read_back;
     read_back.memory = first.memory;
-    if (!reader->read_cfg_from_device(&read_back))
+    if (!reader->run_read_cfg_from_device(&read_back))
         return QStringLiteral("a fresh page could not read what the page wrote");
     MemoryProto second;
     second.memory = first.memory;
-    if (!reader->write_eeprom(&second))
+    if (!reader->run_write_eeprom(&second))
         return QStringLiteral("the page that read the write-back refused to write it again");
     second_writes = writes_of(second);
     reader.reset();
@@ -135,7 +135,7 @@ QString RoundTrip::through_device(int model, KDevice *page, const QByteArray &me
 QString RoundTrip::save_to_file(KDevice *page, const QString &name, QByteArray *text)
 {
     QByteArray saved;
-    if (!page->save_config(saved))
+    if (!page->run_save_config(saved))
         return QStringLiteral("not saved");
     const QString path = QDir(folder).filePath(name);
     if (!save_config_file(path, saved))
@@ -160,7 +160,7 @@ QString RoundTrip::through_file(int model, KDevice *page, bool *first_saved)
     std::unique_ptr<KDevice> loader = fresh_page(model);
     if (!loader)
         return QStringLiteral("no fresh page of the model");
-    if (!loader->load_config(first_file))
+    if (!loader->run_load_config(first_file))
         return QStringLiteral("a fresh page refused the file the page saved");
     const QString fault = save_to_file(loader.get(), QStringLiteral("second.cfg"), &second_file);
     if (!fault.isEmpty())
@@ -181,7 +181,7 @@ QString RoundTrip::from_device_image(int model, const QByteArray &bytes)
     MemoryProto device;
     device.memory = lines.image_at(model, bytes);
     QString fault;
-    if (page->read_cfg_from_device(&device)) {
+    if (page->run_read_cfg_from_device(&device)) {
         bool written = false;
         fault = through_device(model, page.get(), device.memory, &written);
         last_stage = written ? Checked : NotWritten;
@@ -200,7 +200,7 @@ QString RoundTrip::from_config_file(int model, const QByteArray &text)
         return QString();
     last_stage = NotTaken;
     QString fault;
-    if (page->load_config(text)) {
+    if (page->run_load_config(text)) {
         bool saved = false;
         fault = through_file(model, page.get(), &saved);
         last_stage = saved ? Checked : NotWritten;
@@ -271,11 +271,11 @@ bool run(KDevice *page, RoundTrip::Operation op, KProto *device)
 {
     switch (op) {
     case RoundTrip::Read:
-        return page->read_cfg_from_device(device);
+        return page->run_read_cfg_from_device(device);
     case RoundTrip::Compare:
-        return page->compare_to_device(device);
+        return page->run_compare_to_device(device);
     case RoundTrip::Write:
-        return page->write_eeprom(device);
+        return page->run_write_eeprom(device);
     }
     return false;
 }
@@ -339,14 +339,14 @@ bool RoundTrip::take(KDevice *page, Source source, const QByteArray &input)
     case FromDevice: {
         MemoryProto device;
         device.memory = input;
-        return page->read_cfg_from_device(&device);
+        return page->run_read_cfg_from_device(&device);
     }
     case FromDump: {
         KFileProto dump(file_in_folder(QStringLiteral("taken.dump"), input), KFileProto::ReadOnly);
-        return page->read_cfg_from_device(&dump);
+        return page->run_read_cfg_from_device(&dump);
     }
     case FromFile:
-        return page->load_config(input);
+        return page->run_load_config(input);
     }
     return false;
 }
@@ -356,14 +356,14 @@ bool RoundTrip::compare_and_back(KDevice *page, Source source, const QByteArray 
     bool compared = false;
     if (source == FromFile) {
         QFile file(file_in_folder(QStringLiteral("compared.cfg"), input));
-        compared = file.open(QIODevice::ReadOnly) && page->compare_file(&file);
+        compared = file.open(QIODevice::ReadOnly) && page->run_compare_file(&file);
     } else {
         MemoryProto device;
         device.memory = input;
-        compared = page->compare_to_device(&device);
+        compared = page->run_compare_to_device(&device);
     }
     // The window's Back: it ends a compare only when one is shown.
-    page->end_compare(compared);
+    page->run_end_compare(compared);
     return compared;
 }
 
@@ -466,15 +466,15 @@ QString RoundTrip::same_as_fresh(int model, KDevice *used, Source source, const 
             fresh_device.memory = input;
         }
         count = box_count();
-        const bool used_wrote = used->write_eeprom(&used_device);
+        const bool used_wrote = used->run_write_eeprom(&used_device);
         const QStringList used_write_boxes = boxes_since(count);
         count = box_count();
-        const bool fresh_wrote = fresh->write_eeprom(&fresh_device);
+        const bool fresh_wrote = fresh->run_write_eeprom(&fresh_device);
         const QStringList fresh_write_boxes = boxes_since(count);
         QByteArray used_text;
         QByteArray fresh_text;
-        const bool used_saved = used->save_config(used_text);
-        const bool fresh_saved = fresh->save_config(fresh_text);
+        const bool used_saved = used->run_save_config(used_text);
+        const bool fresh_saved = fresh->run_save_config(fresh_text);
         if (used_wrote != fresh_wrote) {
             fault = QStringLiteral("the page %1 write, a fresh page %2")
                         .arg(yes_no(used_wrote, "did", "did not"), yes_no(fresh_wrote, "did", "did not"));
@@ -524,9 +524,9 @@ QString RoundTrip::failures_part_way(int model, KDevice *page, Operation op, con
         *transfers = made.size();
 
     MemoryProto written_before;
-    const bool wrote_before = page->write_eeprom(&written_before);
+    const bool wrote_before = page->run_write_eeprom(&written_before);
     QByteArray saved_before;
-    const bool saved = page->save_config(saved_before);
+    const bool saved = page->run_save_config(saved_before);
     const QStringList look_before = look_of(page);
     QHash<int, int> earlier; // transfers of each kind before the refused one
     for (int k = 0; k < made.size(); ++k) {
@@ -550,13 +550,13 @@ QString RoundTrip::failures_part_way(int model, KDevice *page, Operation op, con
             return which + QStringLiteral(": the page then shows") + look;
     }
     MemoryProto written_after;
-    if (page->write_eeprom(&written_after) != wrote_before)
+    if (page->run_write_eeprom(&written_after) != wrote_before)
         return QStringLiteral("after the refusals the page answers otherwise to a write");
     QString difference = writes_difference(written_before, written_after);
     if (!difference.isEmpty())
         return QStringLiteral("after the refusals the page writes otherwise: ") + difference;
     QByteArray saved_after;
-    if (page->save_config(saved_after) != saved || saved_after != saved_before)
+    if (page->run_save_config(saved_after) != saved || saved_after != saved_before)
         return QStringLiteral("after the refusals the page saves otherwise: ")
                + first_line_difference(saved_before, saved_after);
     return QString();
@@ -591,7 +591,7 @@ QString RoundTrip::through_upgrade(int model, const QByteArray &memory, bool for
 
     QByteArray file = ylm_firmware(tag);
     const int count = box_count();
-    const bool done = page->upgrade(&device, file);
+    const bool done = page->run_upgrade(&device, file);
     const QStringList shown = boxes_since(count);
     device.set_backend(nullptr);
     page.reset();

@@ -46,7 +46,7 @@ void RoundTripInputs::note_features(int model, Kind kind)
         if (!fresh_memory.contains(model)) {
             std::unique_ptr<KDevice> page = trip->fresh_page(model);
             MemoryProto fresh;
-            page->write_eeprom(&fresh);
+            page->run_write_eeprom(&fresh);
             fresh_memory.insert(model, fresh.memory);
         }
         const QByteArray fresh = fresh_memory.value(model);
@@ -62,7 +62,7 @@ void RoundTripInputs::note_features(int model, Kind kind)
         if (!fresh_file.contains(model)) {
             std::unique_ptr<KDevice> page = trip->fresh_page(model);
             QByteArray text;
-            page->save_config(text);
+            page->run_save_config(text);
             fresh_file.insert(model, text);
         }
         const QList<QByteArray> fresh = fresh_file.value(model).split('\n');

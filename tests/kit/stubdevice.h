@@ -23,6 +23,14 @@ public:
     QString model_picture() override { return picture; }
     void version_changed(const KVersion &version, bool bootloader) override;
     void serial_changed(const quint32 &serial) override;
+
+    QString name;
+    QString description;
+    QString picture;
+    QList<QPair<KVersion, bool>> version_changes; // (version, bootloader) per call
+    QList<quint32> serial_changes;
+
+protected:
     bool reset_defaults(bool) override { return false; }
     bool read_cfg_from_device(KProto *) override { return false; }
     bool write_eeprom(KProto *) override { return false; }
@@ -32,12 +40,6 @@ public:
     bool compare_to_device(KProto *) override { return false; }
     void end_compare(bool) override {}
     bool upgrade(KProto *, QByteArray &) override { return false; }
-
-    QString name;
-    QString description;
-    QString picture;
-    QList<QPair<KVersion, bool>> version_changes; // (version, bootloader) per call
-    QList<quint32> serial_changes;
 };
 
 #endif // STUBDEVICE_H

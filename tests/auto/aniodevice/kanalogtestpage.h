@@ -18,11 +18,6 @@ public:
     QString display_name() override { return QStringLiteral("Analog test"); }
     QString model_description() override { return QString(); }
     QString model_picture() override { return QString(); }
-    bool reset_defaults(bool) override { return true; }
-    bool read_cfg_from_device(KProto *proto) override;
-    bool compare_to_device(KProto *) override { return false; }
-    void end_compare(bool) override {}
-    bool upgrade(KProto *, QByteArray &) override { return false; }
 
     void add_sensor_type(const QString &) override {}
     bool channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo,
@@ -37,6 +32,13 @@ public:
 
     QSpinBox *poll[2] = {nullptr, nullptr};
     QSpinBox *address = nullptr;
+
+protected:
+    bool reset_defaults(bool) override { return true; }
+    bool read_cfg_from_device(KProto *proto) override;
+    bool compare_to_device(KProto *) override { return false; }
+    void end_compare(bool) override {}
+    bool upgrade(KProto *, QByteArray &) override { return false; }
 };
 
 #endif // KANALOGTESTPAGE_H

@@ -182,7 +182,7 @@ void tst_AnIODevice::write_and_read_back()
     MemoryProto proto;
     MessageBoxAnswerer boxes;
 
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     QCOMPARE(boxes.count(), 0);
 
     // 26 blocks from 2000, the last of 31 bytes.
@@ -246,7 +246,7 @@ void tst_AnIODevice::two_channels()
     page.poll[1]->setValue(5);
     MemoryProto proto;
     MessageBoxAnswerer boxes;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     QCOMPARE(boxes.count(), 0);
 
     const QByteArray &memory = proto.memory;
@@ -287,7 +287,7 @@ void tst_AnIODevice::count_byte_form()
     set_channel(page, sensors, 0, 20, 5, 260);
     MemoryProto proto;
     MessageBoxAnswerer boxes;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     QCOMPARE(int(qint8(proto.memory[2034])), count_byte);
     QCOMPARE(float_at(proto.memory, 2112), 260.f);
     QVERIFY(all_ff(proto.memory, 2120, 4));
@@ -324,7 +324,7 @@ void tst_AnIODevice::gain_question()
     MemoryProto proto;
     MessageBoxAnswerer boxes{QMessageBox::StandardButton(answer)};
 
-    QCOMPARE(page.write_eeprom(&proto), answer == QMessageBox::Yes);
+    QCOMPARE(page.run_write_eeprom(&proto), answer == QMessageBox::Yes);
     QCOMPARE(boxes.count(), 1);
     const MessageBoxAnswerer::Box box = boxes.last();
     QCOMPARE(box.title, QStringLiteral("Attention!"));
@@ -351,7 +351,7 @@ void tst_AnIODevice::no_range_cannot_linearize()
     MemoryProto proto;
     // Even after Yes to the gain question, a channel without a range has no table.
     MessageBoxAnswerer boxes(QMessageBox::Yes);
-    QVERIFY(!page.write_eeprom(&proto));
+    QVERIFY(!page.run_write_eeprom(&proto));
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.boxes[0].text, QStringLiteral("Channel 1: unable to make the piecewise linear "
                                                  "approximation table. The device may not work "
@@ -372,7 +372,7 @@ void tst_AnIODevice::too_few_segments()
     set_channel(page, sensors, 1, 1, -200, 450);
     MemoryProto proto;
     MessageBoxAnswerer boxes(QMessageBox::Yes);
-    QVERIFY(!page.write_eeprom(&proto));
+    QVERIFY(!page.run_write_eeprom(&proto));
     QCOMPARE(boxes.count(), 1);
     const MessageBoxAnswerer::Box box = boxes.last();
     QCOMPARE(box.title, QStringLiteral("Attention!"));
@@ -390,7 +390,7 @@ void tst_AnIODevice::failed_block_write()
     MemoryProto proto;
     proto.fail(MemoryProto::WriteCfgBlock, 3);
     MessageBoxAnswerer boxes;
-    QVERIFY(!page.write_eeprom(&proto));
+    QVERIFY(!page.run_write_eeprom(&proto));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
     QCOMPARE(boxes.last().title, QString());
@@ -426,7 +426,7 @@ void tst_AnIODevice::read_failures()
     MemoryProto proto;
     {
         MessageBoxAnswerer boxes;
-        QVERIFY(page.write_eeprom(&proto));
+        QVERIFY(page.run_write_eeprom(&proto));
     }
     if (failed_block >= 0)
         proto.fail(MemoryProto::ReadCfgBlock, failed_block, 1);
@@ -482,7 +482,7 @@ void tst_AnIODevice::config_file_sections()
     set_channel(page, sensors, 1, 19, -140, 140);
     page.poll[1]->setValue(6);
     QByteArray text;
-    QVERIFY(page.save_config(text));
+    QVERIFY(page.run_save_config(text));
     const int ch1 = text.indexOf("[Channel 1]\r\nSensor id = 12\r\nPoll frequency = 3\r\n");
     const int ch2 = text.indexOf("[Channel 2]\r\nSensor id = 19\r\nPoll frequency = 6\r\n");
     QVERIFY2(ch1 > 0, text.constData());
@@ -492,7 +492,7 @@ void tst_AnIODevice::config_file_sections()
     // A one-channel page has no second channel section.
     KAnalogTestPage one(1, 1);
     set_channel(one, sensors, 0, 12, 0, 200);
-    QVERIFY(one.save_config(text));
+    QVERIFY(one.run_save_config(text));
     QVERIFY(text.contains("[Channel 1]\r\nSensor id = 12\r\n"));
     QVERIFY(!text.contains("[Channel 2]"));
 }
@@ -502,12 +502,12 @@ void tst_AnIODevice::compare_file()
     KAnalogTestPage page(1, 1);
     set_channel(page, sensors, 0, 12, 0, 200);
     QByteArray text;
-    QVERIFY(page.save_config(text));
+    QVERIFY(page.run_save_config(text));
     page.address->setValue(42);
 
     QBuffer file(&text);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(page.compare_file(&file));
+    QVERIFY(page.run_compare_file(&file));
     KWidgetTreeItem *item = page.tree_root->find_by_editor(page.address);
     QVERIFY(item);
     QVERIFY(item->compare_mode);
@@ -520,7 +520,7 @@ void tst_AnIODevice::compare_file()
     QBuffer wrong(&other);
     QVERIFY(wrong.open(QIODevice::ReadOnly));
     MessageBoxAnswerer boxes;
-    QVERIFY(!page.compare_file(&wrong));
+    QVERIFY(!page.run_compare_file(&wrong));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(page.address->value(), 42);
 }
@@ -571,7 +571,7 @@ void tst_AnIODevice::sensor_tables()
 
     MemoryProto proto;
     MessageBoxAnswerer boxes;
-    QCOMPARE(page.write_eeprom(&proto), segments > 0);
+    QCOMPARE(page.run_write_eeprom(&proto), segments > 0);
     if (segments == 0) {
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("Unable to linearize. Change upper or lower "

@@ -500,7 +500,7 @@ void tst_coreactions::device_read_and_write()
     QVERIFY(!window->is_modified);
 
     boxes->boxes.clear();
-    window->current_device->reset_defaults(false);
+    window->current_device->run_reset_defaults(false);
     QVERIFY(page_values() != written);
     QVERIFY(window->is_modified);
     if (fails)
@@ -554,7 +554,7 @@ void tst_coreactions::config_round_trip()
     QCOMPARE(read_file(chosen), read_file(chosen + QStringLiteral(".cfg")));
 
     boxes->set_answer(QMessageBox::Yes);
-    window->current_device->reset_defaults(false);
+    window->current_device->run_reset_defaults(false);
     QVERIFY(page_values() != saved_values);
 
     requests.clear();
@@ -571,7 +571,7 @@ void tst_coreactions::config_round_trip()
     QCOMPARE(boxes->count(), 0); // no check sum: no question
 
     // A cancelled dialog and a file that is gone change nothing.
-    window->current_device->reset_defaults(false);
+    window->current_device->run_reset_defaults(false);
     const QVariantList defaults = page_values();
     window->read_config_click();
     QCOMPARE(boxes->count(), 0);
@@ -649,12 +649,12 @@ void tst_coreactions::legacy_check_sum_question()
     CHECKED(set_page_values());
     const QVariantList file_values = page_values();
     QByteArray text;
-    QVERIFY(window->current_device->save_config(text));
+    QVERIFY(window->current_device->run_save_config(text));
     const QString path = dir.filePath(QStringLiteral("coded%1.cfg").arg(QTest::currentDataTag()));
     QVERIFY(write_file(path, text + reqs));
 
     boxes->set_answer(QMessageBox::Yes);
-    window->current_device->reset_defaults(false);
+    window->current_device->run_reset_defaults(false);
     window->is_modified = true;
     const QVariantList defaults = page_values();
 
@@ -695,13 +695,13 @@ void tst_coreactions::open_from_catalogue()
     CHECKED(set_page_values());
     const QVariantList file_values = page_values();
     QByteArray text;
-    QVERIFY(window->current_device->save_config(text));
+    QVERIFY(window->current_device->run_save_config(text));
     text.replace("id = 120", "id = " + id);
     const QString path = dir.filePath(QStringLiteral("catalogue.cfg"));
     QFile::remove(path);
     QVERIFY(write_file(path, text));
     boxes->set_answer(QMessageBox::Yes);
-    window->current_device->reset_defaults(false);
+    window->current_device->run_reset_defaults(false);
     QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
     QCOMPARE(window->state, (KCoreStateInterface *)window->showcase_state);
 
@@ -732,7 +732,7 @@ void tst_coreactions::compare_with_file()
     CHECKED(open_offline(QStringLiteral("ACT-100")));
     const QString path = dir.filePath(QStringLiteral("compare.cfg"));
     QByteArray text;
-    QVERIFY(window->current_device->save_config(text));
+    QVERIFY(window->current_device->run_save_config(text));
     QVERIFY(write_file(path, text));
     qobject_cast<QSpinBox *>(editor(6))->setValue(4321);
 
@@ -844,7 +844,7 @@ void tst_coreactions::page_takes_no_input_during_an_operation()
     CHECKED(set_page_values());
     KDevice *page = window->current_device;
     // The device holds what the page shows, so a read changes nothing.
-    QVERIFY(page->write_eeprom(&device));
+    QVERIFY(page->run_write_eeprom(&device));
     const QString dump_path = dir.filePath(QStringLiteral("input.bin"));
     QVERIFY(write_file(dump_path, device.memory.left(30)));
     QByteArray firmware;
@@ -852,7 +852,7 @@ void tst_coreactions::page_takes_no_input_during_an_operation()
     const QString firmware_path = dir.filePath(QStringLiteral("input.fw"));
     QVERIFY(write_file(firmware_path, firmware));
     QByteArray config;
-    QVERIFY(page->save_config(config));
+    QVERIFY(page->run_save_config(config));
     const QString config_path = dir.filePath(QStringLiteral("input.cfg"));
     QVERIFY(write_file(config_path, config));
     boxes->set_dialog_handler([](QDialog *dialog) {
@@ -1003,7 +1003,7 @@ void tst_coreactions::dump_round_trip()
     QCOMPARE(dump.left(10), QByteArray(10, '\0'));
 
     boxes->set_answer(QMessageBox::Yes);
-    window->current_device->reset_defaults(false);
+    window->current_device->run_reset_defaults(false);
     QVERIFY(page_values() != values);
     window->is_modified = true;
 
@@ -1037,7 +1037,7 @@ void tst_coreactions::dump_write_keeps_tail()
     {
         // The image the page writes, as a device would get it.
         MemoryProto memory;
-        QVERIFY(window->current_device->write_eeprom(&memory));
+        QVERIFY(window->current_device->run_write_eeprom(&memory));
         image = memory.memory.mid(10, 20);
     }
 
@@ -1255,7 +1255,7 @@ void tst_coreactions::simulated_usb_device()
     CHECKED(set_page_values());
     const QVariantList device_values = page_values();
     MemoryProto image;
-    QVERIFY(window->current_device->write_eeprom(&image));
+    QVERIFY(window->current_device->run_write_eeprom(&image));
     sim.memory.replace(10, 20, image.memory.mid(10, 20));
     boxes->set_answer(QMessageBox::Yes);
     QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);

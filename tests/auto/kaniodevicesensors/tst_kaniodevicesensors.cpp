@@ -39,6 +39,8 @@ public:
     QString display_name() override { return model_name(); }
     QString model_description() override { return QString(); }
     QString model_picture() override { return QString(); }
+
+protected:
     bool reset_defaults(bool) override { return true; }
     bool read_cfg_from_device(KProto *) override { return false; }
     bool write_eeprom(KProto *) override { return false; }
@@ -46,6 +48,8 @@ public:
     bool compare_to_device(KProto *) override { return false; }
     void end_compare(bool) override {}
     bool upgrade(KProto *, QByteArray &) override { return false; }
+
+public:
     void show_compare_header(const QString &) override {}
     void add_sensor_type(const QString &) override {}
     bool channel_ranges(quint8, float *, float *, float *, float *, float *) override { return false; }

@@ -190,7 +190,7 @@ void tst_KCfgDevice::device_read_write_round_trip()
     MemoryProto device;
     device.memory.replace(10, 20, device_window());
 
-    QVERIFY(page.read_cfg_from_device(&device));
+    QVERIFY(page.run_read_cfg_from_device(&device));
     QVERIFY(modified.count() >= 1);
     QCOMPARE(qobject_cast<QComboBox *>(editor(&page, 0))->currentIndex(), 2);
     QVERIFY(qobject_cast<QCheckBox *>(editor(&page, 1))->isChecked());
@@ -210,7 +210,7 @@ void tst_KCfgDevice::device_read_write_round_trip()
 
     // Written back into a blank device, the window comes out byte for byte.
     MemoryProto blank;
-    QVERIFY(page.write_eeprom(&blank));
+    QVERIFY(page.run_write_eeprom(&blank));
     QCOMPARE(blank.count(MemoryProto::WriteCfgBlock), 1);
     const MemoryProto::Call write = blank.calls_of(MemoryProto::WriteCfgBlock).first();
     QCOMPARE(write.address, quint16(10));
@@ -220,24 +220,24 @@ void tst_KCfgDevice::device_read_write_round_trip()
 void tst_KCfgDevice::device_failures_are_reported()
 {
     KTestPage page(QStringLiteral("TST-100"), type_id, QString());
-    page.reset_defaults(false);
+    page.run_reset_defaults(false);
     const QStringList before = snapshot(&page);
     MemoryProto device;
     device.memory.replace(10, 20, device_window());
     MessageBoxAnswerer boxes;
 
     device.fail(MemoryProto::ReadCfgBlock);
-    QVERIFY(!page.read_cfg_from_device(&device));
+    QVERIFY(!page.run_read_cfg_from_device(&device));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Critical);
     QCOMPARE(boxes.last().text, QStringLiteral("Unable to read the configuration data!"));
     QCOMPARE(snapshot(&page), before);
 
-    QVERIFY(!page.compare_to_device(&device));
+    QVERIFY(!page.run_compare_to_device(&device));
     QCOMPARE(boxes.count(), 2);
 
     device.fail(MemoryProto::WriteCfgBlock);
-    QVERIFY(!page.write_eeprom(&device));
+    QVERIFY(!page.run_write_eeprom(&device));
     QCOMPARE(boxes.count(), 3);
     QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
     QCOMPARE(device.memory.mid(10, 20), device_window());
@@ -248,10 +248,10 @@ void tst_KCfgDevice::saved_text_is_exact()
     KTestPage page(QStringLiteral("TST-100"), type_id, QString());
     QProgressBar bar;
     page.set_progress_bar(&bar);
-    page.reset_defaults(false);
+    page.run_reset_defaults(false);
 
     QByteArray out("old content");
-    QVERIFY(page.save_config(out));
+    QVERIFY(page.run_save_config(out));
     QCOMPARE(QString::fromLatin1(out), defaults_text());
     QCOMPARE(bar.format(), QStringLiteral("Done"));
 }
@@ -261,7 +261,7 @@ void tst_KCfgDevice::save_load_round_trip()
     KTestPage page(QStringLiteral("TST-100"), type_id, QString());
     MemoryProto device;
     device.memory.replace(10, 20, device_window());
-    QVERIFY(page.read_cfg_from_device(&device));
+    QVERIFY(page.run_read_cfg_from_device(&device));
     qobject_cast<QComboBox *>(editor(&page, 13))->setCurrentIndex(0);
     qobject_cast<QDoubleSpinBox *>(editor(&page, 7))->setValue(123.456);
     qobject_cast<QDoubleSpinBox *>(editor(&page, 9))->setValue(-12.3);
@@ -269,7 +269,7 @@ void tst_KCfgDevice::save_load_round_trip()
     const QStringList values = snapshot(&page);
 
     QByteArray text;
-    QVERIFY(page.save_config(text));
+    QVERIFY(page.run_save_config(text));
     QVERIFY(text.contains("\r\nGain = 123.456\r\n"));
     QVERIFY(text.contains("\r\nTemperature = 377\r\n"));
     QVERIFY(text.contains("\r\nThreshold = 12345\r\n"));
@@ -277,12 +277,12 @@ void tst_KCfgDevice::save_load_round_trip()
 
     // Into a page of the same model that shows its defaults.
     KTestPage other(QStringLiteral("TST-100"), type_id, QString());
-    other.reset_defaults(false);
-    QVERIFY(other.load_config(text));
+    other.run_reset_defaults(false);
+    QVERIFY(other.run_load_config(text));
     QCOMPARE(snapshot(&other), values);
 
     QByteArray again;
-    QVERIFY(other.save_config(again));
+    QVERIFY(other.run_save_config(again));
     QCOMPARE(again, text);
 }
 
@@ -304,13 +304,13 @@ void tst_KCfgDevice::numbers_in_six_digits()
     QFETCH(QString, text);
     // The float row "Gain" takes any of them; widen its editor for the case.
     KTestPage page(QStringLiteral("TST-100"), type_id, QString());
-    page.reset_defaults(false);
+    page.run_reset_defaults(false);
     auto gain = qobject_cast<QDoubleSpinBox *>(editor(&page, 7));
     gain->setDecimals(6);
     gain->setRange(-1e7, 1e7);
     gain->setValue(value);
     QByteArray out;
-    QVERIFY(page.save_config(out));
+    QVERIFY(page.run_save_config(out));
     QVERIFY2(out.contains(QStringLiteral("\r\nGain = %1\r\n").arg(text).toLatin1()), out.constData());
 }
 
@@ -323,9 +323,9 @@ void tst_KCfgDevice::device_name_in_local_encoding()
     QTextCodec::setCodecForLocale(cp1251);
     const QString name = QString::fromUtf8("ТСТ-100");
     KTestPage page(name, type_id, QString());
-    page.reset_defaults(false);
+    page.run_reset_defaults(false);
     QByteArray out;
-    const bool saved = page.save_config(out);
+    const bool saved = page.run_save_config(out);
     QTextCodec::setCodecForLocale(cp1251);
     QScopedPointer<KConfigNode> tree(parse_config(out));
     QTextCodec::setCodecForLocale(previous);
@@ -347,14 +347,14 @@ void tst_KCfgDevice::incompatible_file_changes_nothing()
     KTestPage page(QStringLiteral("TST-100"), type_id, QString());
     QProgressBar bar;
     page.set_progress_bar(&bar);
-    page.reset_defaults(false);
+    page.run_reset_defaults(false);
     const QStringList before = snapshot(&page);
 
     QString other = defaults_text();
     other.replace(QStringLiteral("id = 120"), QStringLiteral("id = 121"));
     other.replace(QStringLiteral("Mode = 1"), QStringLiteral("Mode = 2"));
     MessageBoxAnswerer boxes;
-    QVERIFY(!page.load_config(other.toLatin1()));
+    QVERIFY(!page.run_load_config(other.toLatin1()));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Critical);
     QCOMPARE(boxes.last().title, QStringLiteral("Read config failed"));
@@ -366,25 +366,25 @@ void tst_KCfgDevice::incompatible_file_changes_nothing()
     QBuffer buffer;
     buffer.setData(other.toLatin1());
     buffer.open(QIODevice::ReadOnly);
-    QVERIFY(!page.compare_file(&buffer));
+    QVERIFY(!page.run_compare_file(&buffer));
     QCOMPARE(boxes.count(), 2);
     QVERIFY(widget<QLabel>(&page, 0, "cmp")->isHidden());
 
     // Nothing to parse: refused without a box.
-    QVERIFY(!page.load_config(QByteArray()));
+    QVERIFY(!page.run_load_config(QByteArray()));
     QCOMPARE(boxes.count(), 2);
 }
 
 void tst_KCfgDevice::spaced_sections_and_missing_keys()
 {
     KTestPage page(QStringLiteral("TST-100"), type_id, QString());
-    page.reset_defaults(false);
+    page.run_reset_defaults(false);
     qobject_cast<QDoubleSpinBox *>(editor(&page, 7))->setValue(9.0);
 
     // Spaced section lines, and "Gain" left out: it goes back to its default.
     QByteArray text = "[ Device ]\r\nid = 120\r\n[ Channel 1 ]\r\nOffset = 7\r\n"
                       "[ Common ]\r\nMode = 0\r\n";
-    QVERIFY(page.load_config(text));
+    QVERIFY(page.run_load_config(text));
     QCOMPARE(qobject_cast<QSpinBox *>(editor(&page, 4))->value(), 7);
     QCOMPARE(qobject_cast<QComboBox *>(editor(&page, 0))->currentIndex(), 0);
     QCOMPARE(qobject_cast<QDoubleSpinBox *>(editor(&page, 7))->value(), 1.5);
@@ -396,7 +396,7 @@ void tst_KCfgDevice::spaced_sections_and_missing_keys()
     buffer.setData(text);
     buffer.open(QIODevice::ReadOnly);
     QTest::ignoreMessage(QtDebugMsg, "[ccw_t::action] illegal config parameter name: \"Gain\"");
-    QVERIFY(page.compare_file(&buffer));
+    QVERIFY(page.run_compare_file(&buffer));
     QCOMPARE(widget<QLabel>(&page, 4, "cmp")->text(), QStringLiteral("7"));
 }
 
@@ -411,7 +411,7 @@ void tst_KCfgDevice::check_before_write_refusal()
 {
     RefusingPage page(QStringLiteral("TST-100"), type_id, QString());
     QByteArray out("kept");
-    QVERIFY(!page.save_config(out));
+    QVERIFY(!page.run_save_config(out));
     QCOMPARE(out, QByteArray("kept"));
 }
 
@@ -420,7 +420,7 @@ void tst_KCfgDevice::compare_with_file_marks_differing_rows()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     KTestPage page(QStringLiteral("TST-100"), type_id, QString());
-    page.reset_defaults(false);
+    page.run_reset_defaults(false);
 
     QString text = defaults_text();
     text.replace(QStringLiteral("Mode = 1"), QStringLiteral("Mode = 2"));
@@ -433,7 +433,7 @@ void tst_KCfgDevice::compare_with_file_marks_differing_rows()
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
 
-    QVERIFY(page.compare_file(&file));
+    QVERIFY(page.run_compare_file(&file));
     QCOMPARE(page.page->findChild<QLabel *>(QStringLiteral("cmp_dest"))->text(),
              QStringLiteral("other.cfg"));
     QCOMPARE(marked_rows(&page), (QList<int>{0, 7, 11, 13}));
@@ -443,7 +443,7 @@ void tst_KCfgDevice::compare_with_file_marks_differing_rows()
     // The keyless row has nothing to be compared with.
     QVERIFY(widget<QWidget>(&page, 14, "cmp")->isHidden());
 
-    page.end_compare(true);
+    page.run_end_compare(true);
     QCOMPARE(marked_rows(&page), QList<int>());
     QVERIFY(widget<QWidget>(&page, 0, "cmp")->isHidden());
     QVERIFY(page.page->findChild<QLabel *>(QStringLiteral("cmp_dest"))->isHidden());
@@ -454,12 +454,12 @@ void tst_KCfgDevice::compare_with_device_marks_differing_rows()
     KTestPage page(QStringLiteral("TST-100"), type_id, QString());
     MemoryProto device;
     device.memory.replace(10, 20, device_window());
-    QVERIFY(page.read_cfg_from_device(&device));
+    QVERIFY(page.run_read_cfg_from_device(&device));
 
     device.memory[11] = char(0x05);              // Alarm off
     device.memory[12] = char(0x01);              // Offset 1
     device.memory.replace(25, 3, "\x57\x34\x12"); // Pattern + 1
-    QVERIFY(page.compare_to_device(&device));
+    QVERIFY(page.run_compare_to_device(&device));
     QCOMPARE(page.page->findChild<QLabel *>(QStringLiteral("cmp_dest"))->text(),
              page.device_title);
     QCOMPARE(marked_rows(&page), (QList<int>{3, 4, 10}));
@@ -502,20 +502,20 @@ void tst_KCfgDevice::plugins_present_their_models()
     testcipher::key_from_hex("000102030405060708090A0B0C0D0E0F", key);
     QByteArray file = testcipher::encipher_image(plain, key);
     MemoryProto proto;
-    QVERIFY(d100->can_upgrade());
-    QVERIFY(d100->upgrade(&proto, file));
+    QVERIFY(d100->ask_can_upgrade());
+    QVERIFY(d100->run_upgrade(&proto, file));
     QCOMPARE(proto.firmware_packets.size(), 2);
     QCOMPARE(proto.firmware_packets.at(1).mid(4), plain.mid(66));
     file = testcipher::encipher_image(plain, key);
-    QVERIFY(!d300->upgrade(&proto, file));
+    QVERIFY(!d300->run_upgrade(&proto, file));
     QCOMPARE(proto.firmware_packets.size(), 2);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Firmware upgrade failed!"));
 
     // Each plug-in writes its own table.
-    d300->reset_defaults(false);
+    d300->run_reset_defaults(false);
     QByteArray out;
-    QVERIFY(d300->save_config(out));
+    QVERIFY(d300->run_save_config(out));
     QCOMPARE(out, QByteArray("[Device]\r\nid = 122\r\nname = TST-300\r\n\r\n"
                              "[Serial]\r\nAddress = 8\r\nSpeed = 1\r\n\r\n"));
 

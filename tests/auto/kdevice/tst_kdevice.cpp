@@ -112,9 +112,9 @@ void tst_KDevice::defaults()
     QCOMPARE(page.firmware_filters(), QStringList{QStringLiteral("ZVR firmware (*.fw)")});
     QCOMPARE(page.config_filters(),
              (QStringList{QStringLiteral("Configuration (*.cfg)"), QStringLiteral("All files (*.*)")}));
-    QVERIFY(page.can_reset_defaults());
-    QVERIFY(!page.can_upgrade() && !page.can_set_serial() && !page.has_advanced());
-    QCOMPARE(page.tools_tab_index(), -1);
+    QVERIFY(page.ask_can_reset_defaults());
+    QVERIFY(!page.ask_can_upgrade() && !page.ask_can_set_serial() && !page.ask_has_advanced());
+    QCOMPARE(page.ask_tools_tab_index(), -1);
     QCOMPARE(KDevice::device_section(true), QStringLiteral("[Device]"));
     QCOMPARE(KDevice::device_section(false), QStringLiteral("[ Device ]"));
 
@@ -264,7 +264,7 @@ void tst_KDevice::serialNumber()
     QFETCH(quint32, written);
     StubDevice page(70);
     MemoryProto device;
-    QVERIFY(page.set_serial_number(&device, digits.constData()));
+    QVERIFY(page.run_set_serial_number(&device, digits.constData()));
     QCOMPARE(device.count(MemoryProto::WriteMfgNumber), 1);
     QCOMPARE(device.mfg_number, written);
 }
@@ -274,9 +274,9 @@ void tst_KDevice::serialNumberRefused()
     StubDevice page(70);
     MemoryProto device;
     device.mfg_writable = false;
-    QVERIFY(!page.set_serial_number(&device, "123"));
+    QVERIFY(!page.run_set_serial_number(&device, "123"));
     QCOMPARE(device.count(MemoryProto::WriteMfgNumber), 1);
-    QVERIFY(!page.set_serial_number(nullptr, "123"));
+    QVERIFY(!page.run_set_serial_number(nullptr, "123"));
 }
 
 void tst_KDevice::ownedWidgetsDeletedOnce()

@@ -149,14 +149,14 @@ void tst_keptsettings::rack_modules_the_table_lacks()
     const QByteArray device = blank ? QByteArray(0x10000, char(0xFF)) : memory_with(rack, "varied", 9, after);
     MemoryProto read;
     read.memory = device;
-    QVERIFY(page->read_cfg_from_device(&read));
+    QVERIFY(page->run_read_cfg_from_device(&read));
     for (int place = 1; place <= 3; ++place) {
         QComboBox *combo = module_combo(page.get(), place);
         QCOMPARE(combo->currentIndex(), -1);
         QVERIFY2(!combo->styleSheet().isEmpty(), "a code the page cannot show is marked");
     }
     MemoryProto written;
-    QVERIFY(page->write_eeprom(&written));
+    QVERIFY(page->run_write_eeprom(&written));
     QCOMPARE(written.memory.mid(9, 3).toHex(' '), QByteArray("ff ff ff"));
     if (blank)
         QCOMPARE(written.memory.mid(9, 16), QByteArray(16, char(0xFF)));
@@ -180,15 +180,15 @@ void tst_keptsettings::rack_file_code_the_table_lacks()
     QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, memory_with(rack, "varied", 9, rack_a)));
     QCOMPARE(module_combo(page.get(), 1)->currentText(), QStringLiteral("ZVR-809"));
     QByteArray text;
-    QVERIFY(page->save_config(text));
+    QVERIFY(page->run_save_config(text));
     const QByteArray file = with_value(text, "[Slot M1]", "Barrier", "16");
     QVERIFY(file != text);
 
-    QVERIFY(page->load_config(file));
+    QVERIFY(page->run_load_config(file));
     QCOMPARE(module_combo(page.get(), 1)->currentIndex(), -1);
     QVERIFY(!module_combo(page.get(), 1)->styleSheet().isEmpty());
     QByteArray saved;
-    QVERIFY(page->save_config(saved));
+    QVERIFY(page->run_save_config(saved));
     QVERIFY(!keys_of(saved, "[Slot M1]").contains("Barrier"));
     QVERIFY(keys_of(saved, "[Slot M2]").contains("Barrier"));
     const QString fault = trip->same_as_fresh(index, page.get(), RoundTrip::FromFile, file);
@@ -207,7 +207,7 @@ void tst_keptsettings::rack_compare_with_codes_the_table_lacks()
     QVERIFY(trip->compare_and_back(page.get(), RoundTrip::FromDevice, memory_with(rack, "varied", 9, rack_a)));
     MemoryProto device;
     device.memory = memory_with(rack, "varied", 9, rack_b);
-    QVERIFY(page->compare_to_device(&device));
+    QVERIFY(page->run_compare_to_device(&device));
     for (int place = 1; place <= 3; ++place) {
         auto compared = page->page->findChild<QLabel *>(QStringLiteral("m%1_barrier_cmp").arg(place));
         auto mark = page->page->findChild<QLabel *>(QStringLiteral("m%1_barrier_h").arg(place));
@@ -227,7 +227,7 @@ void tst_keptsettings::refused_transceiver_write_is_reported()
     page->set_progress_bar(&bar);
     MemoryProto device;
     device.fail(MemoryProto::WriteCfgBlock);
-    QVERIFY(!page->write_eeprom(&device));
+    QVERIFY(!page->run_write_eeprom(&device));
     QCOMPARE(device.count(MemoryProto::WriteCfgBlock), 1);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));

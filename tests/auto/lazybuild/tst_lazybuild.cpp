@@ -63,12 +63,12 @@ QStringList answers(KDevice *page)
         page->firmware_filters().join(QLatin1Char('|')),
         page->config_filters().join(QLatin1Char('|')),
         QStringLiteral("save %1 open %2 reset %3 advanced %4 compare %5/%6 write %7 read %8 upgrade %9")
-            .arg(page->can_save_config()).arg(page->can_open_config()).arg(page->can_reset_defaults())
-            .arg(page->has_advanced()).arg(page->can_compare_file()).arg(page->can_compare_device())
-            .arg(page->can_write_device()).arg(page->can_read_device()).arg(page->can_upgrade()),
+            .arg(page->ask_can_save_config()).arg(page->ask_can_open_config()).arg(page->ask_can_reset_defaults())
+            .arg(page->ask_has_advanced()).arg(page->ask_can_compare_file()).arg(page->ask_can_compare_device())
+            .arg(page->ask_can_write_device()).arg(page->ask_can_read_device()).arg(page->ask_can_upgrade()),
         QStringLiteral("serial %1 dumps %2/%3 tools %4")
-            .arg(page->can_set_serial()).arg(page->can_write_dump()).arg(page->can_read_dump())
-            .arg(page->tools_tab_index()),
+            .arg(page->ask_can_set_serial()).arg(page->ask_can_write_dump()).arg(page->ask_can_read_dump())
+            .arg(page->ask_tools_tab_index()),
         QStringLiteral("firmware %1 bootloader %2 serial %3")
             .arg(page->version(false).to_string(), page->version(true).to_string())
             .arg(page->serial),
@@ -157,8 +157,8 @@ PageState tst_lazybuild::open(KDevice *page)
         state.widgets = widget_state(page->page);
     state.tabs = tab_bar_state(page->tab_bar);
     state.answers = answers(page);
-    if (page->can_save_config())
-        page->save_config(state.saved);
+    if (page->ask_can_save_config())
+        page->run_save_config(state.saved);
     return state;
 }
 

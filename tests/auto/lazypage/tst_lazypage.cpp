@@ -305,28 +305,28 @@ void tst_lazypage::operations_build_first()
         if (operation == QLatin1String("ensure_built")) {
             page->ensure_built();
         } else if (operation == QLatin1String("save_config")) {
-            page->save_config(result);
+            page->run_save_config(result);
         } else if (operation == QLatin1String("load_config")) {
-            result = QByteArray::number(page->load_config(config_text));
+            result = QByteArray::number(page->run_load_config(config_text));
         } else if (operation == QLatin1String("reset_defaults")) {
-            result = QByteArray::number(page->reset_defaults(false));
+            result = QByteArray::number(page->run_reset_defaults(false));
         } else if (operation == QLatin1String("read_cfg_from_device")) {
-            result = QByteArray::number(page->read_cfg_from_device(&device));
+            result = QByteArray::number(page->run_read_cfg_from_device(&device));
         } else if (operation == QLatin1String("write_eeprom")) {
-            result = QByteArray::number(page->write_eeprom(&device));
+            result = QByteArray::number(page->run_write_eeprom(&device));
         } else if (operation == QLatin1String("compare_file")) {
             QBuffer file;
             file.setData(config_text);
             file.open(QIODevice::ReadOnly);
-            result = QByteArray::number(page->compare_file(&file));
+            result = QByteArray::number(page->run_compare_file(&file));
         } else if (operation == QLatin1String("compare_to_device")) {
-            result = QByteArray::number(page->compare_to_device(&device));
+            result = QByteArray::number(page->run_compare_to_device(&device));
         } else if (operation == QLatin1String("end_compare")) {
-            page->end_compare(true);
+            page->run_end_compare(true);
         } else if (operation == QLatin1String("add_tab")) {
             result = QByteArray::number(page->add_tab(QStringLiteral("More")));
         } else if (operation == QLatin1String("set_serial_number")) {
-            result = QByteArray::number(page->set_serial_number(&device, "1234"));
+            result = QByteArray::number(page->run_set_serial_number(&device, "1234"));
         } else if (operation == QLatin1String("param_changed")) {
             page->param_changed(-1);
         } else if (operation == QLatin1String("select_root_row")) {
@@ -337,7 +337,7 @@ void tst_lazypage::operations_build_first()
         out.written = device.memory.left(64);
         out.widgets = widget_state(page->page);
         out.tabs = tab_texts(page);
-        page->save_config(out.saved);
+        page->run_save_config(out.saved);
         return out;
     };
 

@@ -50,11 +50,15 @@ public:
     QString display_name() override { return model_name(); }
     QString model_description() override { return QString(); }
     QString model_picture() override { return QString(); }
+
+protected:
     bool reset_defaults(bool) override { return true; }
     bool read_cfg_from_device(KProto *) override { return false; }
     bool compare_to_device(KProto *) override { return false; }
     void end_compare(bool) override {}
     bool upgrade(KProto *, QByteArray &) override { return false; }
+
+public:
     void add_sensor_type(const QString &) override {}
     int connection_code(quint8) override { return 3; }
 

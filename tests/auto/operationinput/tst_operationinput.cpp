@@ -212,7 +212,7 @@ void tst_operationinput::input_during_operation_is_dropped()
     QString file;
     if (operation == QLatin1String("open file")) {
         QByteArray text;
-        QVERIFY(page->save_config(text));
+        QVERIFY(page->run_save_config(text));
         file = dir.filePath(QStringLiteral("input.cfg"));
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));

@@ -34,6 +34,8 @@ public:
     QString display_name() override { return QString(); }
     QString model_description() override { return QString(); }
     QString model_picture() override { return QString(); }
+
+protected:
     bool reset_defaults(bool) override { return true; }
     bool read_cfg_from_device(KProto *) override { return false; }
     bool write_eeprom(KProto *) override { return false; }
@@ -41,6 +43,8 @@ public:
     bool compare_to_device(KProto *) override { return false; }
     void end_compare(bool) override {}
     bool upgrade(KProto *, QByteArray &) override { return false; }
+
+public:
     void show_compare_header(const QString &) override {}
 
     bool value_from_widget(QWidget *, int index, float *value) override

@@ -98,7 +98,7 @@ void tst_readfailure::pagesReportIt()
     MemoryProto silent;
     silent.fail(MemoryProto::ReadCfgBlock);
     MessageBoxAnswerer boxes;
-    const bool done = compare ? page->compare_to_device(&silent) : page->read_cfg_from_device(&silent);
+    const bool done = compare ? page->run_compare_to_device(&silent) : page->run_read_cfg_from_device(&silent);
     QVERIFY(!done);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, read_failed + QLatin1Char('!'));

@@ -239,9 +239,9 @@ public:
     QString apply(const QString &step)
     {
         if (step == QLatin1String("#advanced")) {
-            if (!page->has_advanced())
+            if (!page->ask_has_advanced())
                 return QStringLiteral("no Advanced here");
-            page->toggle_advanced();
+            page->run_toggle_advanced();
             return QString();
         }
         const bool optional = step.startsWith(QLatin1Char('?'));
@@ -512,10 +512,10 @@ void tst_roundtrip::through_the_device()
         // The set reached the device: not what a fresh page writes.
         std::unique_ptr<KDevice> fresh = trip->fresh_page(model);
         MemoryProto device;
-        QVERIFY(fresh->write_eeprom(&device));
+        QVERIFY(fresh->run_write_eeprom(&device));
         QVERIFY(device.memory != MemoryProto().memory);
         MemoryProto again;
-        QVERIFY(page->write_eeprom(&again));
+        QVERIFY(page->run_write_eeprom(&again));
         QVERIFY(again.memory != device.memory);
     }
     QCOMPARE(boxes.count(), 0);
@@ -542,7 +542,7 @@ void tst_roundtrip::through_a_file()
     if (varied) {
         std::unique_ptr<KDevice> fresh = trip->fresh_page(model);
         QByteArray defaults;
-        QVERIFY(fresh->save_config(defaults));
+        QVERIFY(fresh->run_save_config(defaults));
         QVERIFY(trip->first_file != defaults);
     }
     QCOMPARE(boxes.count(), 0);
@@ -625,7 +625,7 @@ void tst_roundtrip::damaged_files()
     QVERIFY(index >= 0);
     MessageBoxAnswerer boxes;
     QByteArray text;
-    QVERIFY(trip->fresh_page(index)->save_config(text));
+    QVERIFY(trip->fresh_page(index)->run_save_config(text));
     for (const QString &change : qAsConst(changes)) {
         const QByteArray key = change.section(QLatin1Char('='), 0, 0).trimmed().toLatin1();
         QList<QByteArray> lines_of_file = text.split('\n');
@@ -671,7 +671,7 @@ void tst_roundtrip::through_the_transport()
     QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
 
     MemoryProto held;
-    QVERIFY(page->write_eeprom(&held));
+    QVERIFY(page->run_write_eeprom(&held));
 
     SimUsbLink link;
     SimPelmoryDevice block_device;
@@ -692,15 +692,15 @@ void tst_roundtrip::through_the_transport()
     QVERIFY(link.connect_device(block_protocol ? static_cast<SimHidDevice *>(&block_device) : &byte_device));
     QVERIFY(proto->is_attached);
 
-    QVERIFY(page->write_eeprom(proto.get()));
+    QVERIFY(page->run_write_eeprom(proto.get()));
     const QByteArray written = *memory;
     for (const DeviceLines::Window &window : lines.models.at(index).line->windows)
         QCOMPARE(written.mid(window.address, window.size).toHex(' '),
                  held.memory.mid(window.address, window.size).toHex(' '));
 
     std::unique_ptr<KDevice> reader = trip->fresh_page(index);
-    QVERIFY(reader->read_cfg_from_device(proto.get()));
-    QVERIFY(reader->write_eeprom(proto.get()));
+    QVERIFY(reader->run_read_cfg_from_device(proto.get()));
+    QVERIFY(reader->run_write_eeprom(proto.get()));
     QCOMPARE(memory->toHex(' '), written.toHex(' '));
     QCOMPARE(boxes.count(), 0);
     link.disconnect_device();
@@ -788,7 +788,7 @@ void tst_roundtrip::history()
         // The additional rows shown are the user's view, not a setting:
         // Advanced once more gives the view a fresh page has.
         if (set_of(lines.models.at(model).line->name).contains(QStringLiteral("#advanced")))
-            page->toggle_advanced();
+            page->run_toggle_advanced();
     } else {
         page = trip->fresh_page(model);
         QVERIFY(trip->take(page.get(), earlier, input(model, before)));

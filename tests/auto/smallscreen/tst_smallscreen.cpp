@@ -180,7 +180,7 @@ QStringList tst_smallscreen::faults_on_tab(int tab)
     device->tab_bar->setCurrentIndex(tab);
     const QString name = device->tab_bar->tabText(tab);
     QStringList faults = faults_shown(name);
-    if (tab != device->tools_tab_index())
+    if (tab != device->ask_tools_tab_index())
         return faults;
     QWidget *tools = device->page->findChild<QWidget *>(QStringLiteral("KTOOLS"));
     auto *types = tools ? tools->findChild<QComboBox *>(QStringLiteral("sensorTypeCombo")) : nullptr;
@@ -247,7 +247,7 @@ void tst_smallscreen::tools_table_whole_at_1280_data()
 {
     QTest::addColumn<QString>("model");
     for (KDevice *device : qAsConst(window->devices)) {
-        if (device->tools_tab_index() >= 0)
+        if (device->ask_tools_tab_index() >= 0)
             QTest::newRow(qPrintable(device->model_name())) << device->model_name();
     }
 }
@@ -261,7 +261,7 @@ void tst_smallscreen::tools_table_whole_at_1280()
     QCOMPARE(window->size(), QSize(1280, 854));
     KDevice *device = open(model);
     QVERIFY(device);
-    const int tab = device->tools_tab_index();
+    const int tab = device->ask_tools_tab_index();
     QVERIFY(tab >= 0);
     device->tab_bar->setCurrentIndex(tab);
     QWidget *tools = device->page->findChild<QWidget *>(QStringLiteral("KTOOLS"));

@@ -20,17 +20,19 @@ public:
     QString display_name() override { return QStringLiteral("Tools test"); }
     QString model_description() override { return QString(); }
     QString model_picture() override { return QString(); }
-    bool reset_defaults(bool) override { return true; }
-    bool read_cfg_from_device(KProto *) override { return false; }
-    bool compare_to_device(KProto *) override { return false; }
-    void end_compare(bool) override {}
-    bool upgrade(KProto *, QByteArray &) override { return false; }
 
     void add_sensor_type(const QString &) override {}
     bool channel_ranges(quint8, float *, float *, float *, float *, float *) override { return false; }
     int connection_code(quint8 channel) override { return channel < 2 ? 1 : 3; }
 
     QWidget *tools_widget = nullptr;
+
+protected:
+    bool reset_defaults(bool) override { return true; }
+    bool read_cfg_from_device(KProto *) override { return false; }
+    bool compare_to_device(KProto *) override { return false; }
+    void end_compare(bool) override {}
+    bool upgrade(KProto *, QByteArray &) override { return false; }
 };
 
 #endif // KTOOLSTESTPAGE_H

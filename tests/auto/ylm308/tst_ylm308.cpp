@@ -192,7 +192,7 @@ void tst_Ylm308::defaults()
 
     // The defaults written: the image of a fresh gateway.
     MemoryProto proto;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     QCOMPARE(proto.memory.mid(1, 4), bytes({1, 1, 0, 1}));
     QCOMPARE(proto.memory.mid(31, 3), bytes({0x82, 0x00, 0x01}));
     QCOMPARE(proto.memory.mid(56, 9), bytes({0x00, 0x50, 0xFF, 16, 1, 0x0B, 0xB8, 0x0B, 0xB8}));
@@ -200,7 +200,7 @@ void tst_Ylm308::defaults()
     QCOMPARE(proto.memory.at(5), char(0xFF)); // no row there
     QCOMPARE(proto.memory.mid(111, 16), bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 
-    QVERIFY(page.reset_defaults(false));
+    QVERIFY(page.run_reset_defaults(false));
     QCOMPARE(addresses(page), numbers(1, 16));
 }
 
@@ -270,12 +270,12 @@ void tst_Ylm308::bigEndianWords()
     page.form->mb_break_spin->setValue(master_break);
     page.master_form->polling_time_spin->setValue(polling);
     MemoryProto proto;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     QCOMPARE(proto.memory.mid(56, 2), at56);
     QCOMPARE(proto.memory.mid(61, 4), at61);
 
     TYLM308 reader(gateway);
-    QVERIFY(reader.read_cfg_from_device(&proto));
+    QVERIFY(reader.run_read_cfg_from_device(&proto));
     QCOMPARE(reader.plc_face->form->mb_break_spin->value(), plc_break);
     QCOMPARE(reader.form->mb_break_spin->value(), master_break);
     QCOMPARE(reader.master_form->polling_time_spin->value(), polling);
@@ -285,7 +285,7 @@ void tst_Ylm308::wordsInFiles()
 {
     OpenedPage<TYLM308> page(gateway);
     QByteArray text;
-    QVERIFY(page.save_config(text));
+    QVERIFY(page.run_save_config(text));
     QVERIFY(text.contains("[Slave]\r\n"));
     QVERIFY(text.contains("Break timeout = 3000\r\n"));
     QVERIFY(text.contains("Polling time = 80\r\n"));
@@ -296,10 +296,10 @@ void tst_Ylm308::wordsInFiles()
     QByteArray changed = text;
     changed.replace("Polling time = 80", "Polling time = 250");
     TYLM308 loaded(gateway);
-    QVERIFY(loaded.load_config(changed));
+    QVERIFY(loaded.run_load_config(changed));
     QCOMPARE(loaded.master_form->polling_time_spin->value(), 250);
     MemoryProto proto;
-    QVERIFY(loaded.write_eeprom(&proto));
+    QVERIFY(loaded.run_write_eeprom(&proto));
     QCOMPARE(proto.memory.mid(56, 2), bytes({0x00, 0xFA}));
 }
 
@@ -331,13 +331,13 @@ void tst_Ylm308::intervals()
     face->baud_rate_combo->setCurrentText(baud);
     face->mb_interval_spin->setValue(interval);
     MemoryProto proto;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     QCOMPARE(proto.memory.mid(address, 3), image);
     const int other = plc ? 71 : 31;
     QCOMPARE(proto.memory.mid(other, 3), plc ? bytes({0x36, 0x00, 0x05}) : bytes({0x82, 0x00, 0x01}));
 
     TYLM308 reader(gateway);
-    QVERIFY(reader.read_cfg_from_device(&proto));
+    QVERIFY(reader.run_read_cfg_from_device(&proto));
     Ui::KSerial *read_face = plc ? reader.plc_face->form : reader.form;
     QCOMPARE(read_face->baud_rate_combo->currentText(), baud);
     QCOMPARE(read_face->mb_interval_spin->value(), interval);
@@ -351,7 +351,7 @@ void tst_Ylm308::compareDecodesEachFaceWithItsRate()
     page.form->baud_rate_combo->setCurrentText(QStringLiteral("9600"));
     page.page->show();
 
-    QVERIFY(page.compare_to_device(&proto));
+    QVERIFY(page.run_compare_to_device(&proto));
     QCOMPARE(page.plc_face->form->baud_rate_cmp->text(), QStringLiteral("9600"));
     QCOMPARE(page.plc_face->form->mb_interval_cmp->text(), QStringLiteral("10"));
     QCOMPARE(page.form->baud_rate_cmp->text(), QStringLiteral("115200"));
@@ -415,7 +415,7 @@ void tst_Ylm308::tableTakesTheHeightOfItsRows()
     QVERIFY(QTest::qWaitForWindowExposed(page.page));
     page.master_form->slave_qnty_spin->setValue(quantity);
     if (compare)
-        QVERIFY(page.compare_to_device(&proto));
+        QVERIFY(page.run_compare_to_device(&proto));
     QCoreApplication::processEvents();
 
     QTableWidget *table = table_of(page);
@@ -523,10 +523,10 @@ void tst_Ylm308::checksBeforeWriting()
 
     MessageBoxAnswerer boxes;
     MemoryProto proto;
-    QVERIFY(!page.write_eeprom(&proto));
+    QVERIFY(!page.run_write_eeprom(&proto));
     QVERIFY(proto.calls.isEmpty());
     QByteArray out = "kept";
-    QVERIFY(!page.save_config(out));
+    QVERIFY(!page.run_save_config(out));
     QCOMPARE(out, QByteArray("kept"));
 
     QCOMPARE(boxes.count(), 2);
@@ -543,27 +543,27 @@ void tst_Ylm308::saveAppendsTheList()
     OpenedPage<TYLM308> page(gateway);
     set_addresses(page, {"1", "2", "120"});
     QByteArray text;
-    QVERIFY(page.save_config(text));
+    QVERIFY(page.run_save_config(text));
     QVERIFY2(text.endsWith("\r\n\r\n[YLM_Addr]\r\nYLM_Addr =   1   2 120\r\n"), text.constData());
     QVERIFY(text.startsWith("[Device]\r\nid = 34\r\nname = YLM-308-100-000-100\r\n"));
 
     TYLM308 loaded(gateway);
-    QVERIFY(loaded.load_config(text));
+    QVERIFY(loaded.run_load_config(text));
     QCOMPARE(addresses(loaded), QStringList({"1", "2", "120"}));
 
     // No columns: the line without fields, loaded back as an empty table.
     set_addresses(page, {});
-    QVERIFY(page.save_config(text));
+    QVERIFY(page.run_save_config(text));
     QVERIFY(text.endsWith("[YLM_Addr]\r\nYLM_Addr =\r\n"));
-    QVERIFY(loaded.load_config(text));
+    QVERIFY(loaded.run_load_config(text));
     QCOMPARE(table_of(loaded)->columnCount(), 0);
 
     // Sixty addresses: a line of 10 + 240 characters.
     set_addresses(page, numbers(188, 247));
-    QVERIFY(page.save_config(text));
+    QVERIFY(page.run_save_config(text));
     const QByteArray line = text.mid(text.lastIndexOf("YLM_Addr ="));
     QCOMPARE(line.size(), 10 + 240 + 2);
-    QVERIFY(loaded.load_config(text));
+    QVERIFY(loaded.run_load_config(text));
     QCOMPARE(addresses(loaded), numbers(188, 247));
 }
 
@@ -631,13 +631,13 @@ void tst_Ylm308::loadTakesTheList()
     OpenedPage<TYLM308> source(gateway);
     source.master_form->slave_qnty_spin->setValue(5);
     QByteArray text;
-    QVERIFY(source.save_config(text));
+    QVERIFY(source.run_save_config(text));
     text.truncate(text.indexOf("[YLM_Addr]"));
     text += tail;
 
     OpenedPage<TYLM308> page(gateway);
     editor_at(page, 0)->setText(QStringLiteral("40"));
-    QVERIFY(page.load_config(text));
+    QVERIFY(page.run_load_config(text));
     QCOMPARE(addresses(page), expected);
     QCOMPARE(page.master_form->slave_qnty_spin->value(), 5);
 }
@@ -649,12 +649,12 @@ void tst_Ylm308::fileOfAnotherTypeChangesNothing()
     set_addresses(other, {"7", "8", "9"});
     other.master_form->polling_time_spin->setValue(500);
     QByteArray text;
-    QVERIFY(other.save_config(text));
+    QVERIFY(other.run_save_config(text));
 
     OpenedPage<TYLM308> page(gateway);
     MessageBoxAnswerer boxes;
     QSignalSpy modified(&page, &KDevice::modified);
-    QVERIFY(!page.load_config(text));
+    QVERIFY(!page.run_load_config(text));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Incompatible config file!"));
     QCOMPARE(addresses(page), numbers(1, 16));
@@ -664,7 +664,7 @@ void tst_Ylm308::fileOfAnotherTypeChangesNothing()
     QTemporaryDir dir;
     QFile file;
     QVERIFY(open_file(dir, file, text));
-    QVERIFY(!page.compare_file(&file));
+    QVERIFY(!page.run_compare_file(&file));
     QCOMPARE(table_of(page)->rowCount(), 1);
 }
 
@@ -693,7 +693,7 @@ void tst_Ylm308::deviceList()
     MemoryProto proto;
     fill_gateway(proto.memory, stored, quantity);
     OpenedPage<TYLM308> page(gateway);
-    QVERIFY(page.read_cfg_from_device(&proto));
+    QVERIFY(page.run_read_cfg_from_device(&proto));
     QCOMPARE(addresses(page), expected);
     QCOMPARE(page.master_form->slave_qnty_spin->value(), quantity);
     QCOMPARE(page.plc_face->form->mb_address_spin->value(), 5);
@@ -712,7 +712,7 @@ void tst_Ylm308::failedListRead()
     QProgressBar bar;
     page.set_progress_bar(&bar);
     MessageBoxAnswerer boxes;
-    QVERIFY(!page.read_cfg_from_device(&proto));
+    QVERIFY(!page.run_read_cfg_from_device(&proto));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Read device failed!"));
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
@@ -725,7 +725,7 @@ void tst_Ylm308::failedListRead()
     MemoryProto silent;
     silent.fail(MemoryProto::ReadCfgBlock);
     TYLM308 other(gateway);
-    QVERIFY(!other.read_cfg_from_device(&silent));
+    QVERIFY(!other.run_read_cfg_from_device(&silent));
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(silent.count(MemoryProto::ReadCfgBlock), 1);
     QCOMPARE(other.plc_face->form->mb_address_spin->value(), 1);
@@ -738,7 +738,7 @@ void tst_Ylm308::writeSendsTheList()
     set_addresses(page, {"1", "2", "120", "247"});
     MemoryProto proto;
     proto.memory[115] = 0x42;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     const QList<MemoryProto::Call> writes = proto.calls_of(MemoryProto::WriteCfgBlock);
     QCOMPARE(writes.size(), 2);
     QCOMPARE(writes.at(0).address, quint16(1));
@@ -752,12 +752,12 @@ void tst_Ylm308::writeSendsTheList()
     MessageBoxAnswerer boxes;
     MemoryProto refusing;
     refusing.fail(MemoryProto::WriteCfgBlock);
-    QVERIFY(!page.write_eeprom(&refusing));
+    QVERIFY(!page.run_write_eeprom(&refusing));
     QCOMPARE(refusing.count(MemoryProto::WriteCfgBlock), 1);
     QCOMPARE(boxes.count(), 1);
     MemoryProto list_refused;
     list_refused.fail(MemoryProto::WriteCfgBlock, 1);
-    QVERIFY(!page.write_eeprom(&list_refused));
+    QVERIFY(!page.run_write_eeprom(&list_refused));
     QCOMPARE(list_refused.count(MemoryProto::WriteCfgBlock), 2);
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
@@ -806,7 +806,7 @@ void tst_Ylm308::compareWithDevice()
     fill_gateway(proto.memory, device, device.size());
     OpenedPage<TYLM308> page(gateway);
     page.page->show();
-    QVERIFY(page.compare_to_device(&proto));
+    QVERIFY(page.run_compare_to_device(&proto));
     QCOMPARE(page.master_form->slave_qnty_cmp->text(), QString::number(device.size()));
     QCOMPARE(table_of(page)->rowCount(), 2);
     QCOMPARE(table_of(page)->columnCount(), columns);
@@ -816,7 +816,7 @@ void tst_Ylm308::compareWithDevice()
     QCOMPARE(reads.last().address, quint16(111));
     QCOMPARE(reads.last().size, device.size());
 
-    page.end_compare(true);
+    page.run_end_compare(true);
     QCOMPARE(table_of(page)->rowCount(), 1);
     QCOMPARE(addresses(page), numbers(1, 16));
     QVERIFY(page.master_form->slave_addrs_h->isHidden());
@@ -833,7 +833,7 @@ void tst_Ylm308::failedListCompare()
     proto.fail(MemoryProto::ReadCfgBlock, 1);
     OpenedPage<TYLM308> page(gateway);
     MessageBoxAnswerer boxes;
-    QVERIFY(!page.compare_to_device(&proto));
+    QVERIFY(!page.run_compare_to_device(&proto));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Read device failed!"));
     // Both reads come first: the page is not left half compared.
@@ -853,7 +853,7 @@ void tst_Ylm308::failedListCompare()
         many << i;
     fill_gateway(big.memory, many, 200);
     TYLM308 other(gateway);
-    QVERIFY(other.compare_to_device(&big));
+    QVERIFY(other.run_compare_to_device(&big));
     QCOMPARE(big.calls_of(MemoryProto::ReadCfgBlock).last().size, 60);
     QCOMPARE(table_of(other)->columnCount(), 60);
 }
@@ -874,7 +874,7 @@ void tst_Ylm308::compareWithFile()
     set_addresses(source, {"1", "9", "3"});
     source.master_form->polling_time_spin->setValue(120);
     QByteArray text;
-    QVERIFY(source.save_config(text));
+    QVERIFY(source.run_save_config(text));
     if (!with_list)
         text.truncate(text.indexOf("[YLM_Addr]"));
 
@@ -884,7 +884,7 @@ void tst_Ylm308::compareWithFile()
     OpenedPage<TYLM308> page(gateway);
     page.page->show();
     page.master_form->slave_qnty_spin->setValue(3);
-    QVERIFY(page.compare_file(&file));
+    QVERIFY(page.run_compare_file(&file));
     QVERIFY(page.tree_root->compare_mode);
     QCOMPARE(page.master_form->cmp_dest->text(), QStringLiteral("gateway.cfg"));
     QCOMPARE(page.master_form->polling_time_cmp->text(), QStringLiteral("120"));
@@ -904,7 +904,7 @@ void tst_Ylm308::endCompareAfterShortList()
     MemoryProto proto;
     fill_gateway(proto.memory, {30, 31, 0xFF}, 16);
     OpenedPage<TYLM308> page(gateway);
-    QVERIFY(page.read_cfg_from_device(&proto));
+    QVERIFY(page.run_read_cfg_from_device(&proto));
     QCOMPARE(addresses(page), QStringList({"30", "31"}));
     QCOMPARE(page.master_form->slave_qnty_spin->value(), 16);
 
@@ -912,9 +912,9 @@ void tst_Ylm308::endCompareAfterShortList()
     for (int i = 1; i <= 16; ++i)
         sixteen << i;
     fill_gateway(proto.memory, sixteen, 16);
-    QVERIFY(page.compare_to_device(&proto));
+    QVERIFY(page.run_compare_to_device(&proto));
     QCOMPARE(table_of(page)->columnCount(), 16);
-    page.end_compare(true);
+    page.run_end_compare(true);
     QCOMPARE(table_of(page)->rowCount(), 1);
     QCOMPARE(addresses(page), QStringList({"30", "31"}) + numbers(3, 16));
 }
@@ -925,8 +925,8 @@ void tst_Ylm308::endCompareFalseOnlyMovesFocus()
     fill_gateway(proto.memory, {1, 2}, 2);
     OpenedPage<TYLM308> page(gateway);
     page.page->show();
-    QVERIFY(page.compare_to_device(&proto));
-    page.end_compare(false);
+    QVERIFY(page.run_compare_to_device(&proto));
+    page.run_end_compare(false);
     QVERIFY(page.tree_root->compare_mode);
     QCOMPARE(table_of(page)->rowCount(), 2);
     QVERIFY(page.master_form->cmp_dest->isVisibleTo(page.page));
@@ -949,7 +949,7 @@ void tst_Ylm308::endToEnd()
 
     OpenedPage<TYLM308> page(gateway);
     page.page->show();
-    QVERIFY(page.read_cfg_from_device(&proto));
+    QVERIFY(page.run_read_cfg_from_device(&proto));
     QCOMPARE(addresses(page), QStringList({"11", "12", "13", "14"}));
     QCOMPARE(page.plc_face->form->baud_rate_combo->currentText(), QStringLiteral("9600"));
     QCOMPARE(page.master_form->polling_time_spin->value(), 200);
@@ -960,7 +960,7 @@ void tst_Ylm308::endToEnd()
     editor_at(page, 1)->setText(QStringLiteral("42"));
     page.master_form->polling_time_spin->setValue(300);
     const QByteArray before = device.memory;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     QCOMPARE(device.memory.mid(111, 5), bytes({11, 42, 13, 14, 5}));
     QCOMPARE(device.memory.at(59), char(5));
     QCOMPARE(device.memory.mid(56, 2), bytes({0x01, 0x2C}));
@@ -968,23 +968,23 @@ void tst_Ylm308::endToEnd()
     QCOMPARE(device.memory.mid(61, 4), before.mid(61, 4));
 
     QByteArray text;
-    QVERIFY(page.save_config(text));
+    QVERIFY(page.run_save_config(text));
     QVERIFY(text.endsWith("[YLM_Addr]\r\nYLM_Addr =  11  42  13  14   5\r\n"));
     QVERIFY(text.contains("Polling time = 300\r\n"));
 
-    QVERIFY(page.compare_to_device(&proto));
+    QVERIFY(page.run_compare_to_device(&proto));
     QCOMPARE(compare_row(page), QStringList({"11", "42", "13", "14", "5"}));
     QVERIFY(page.master_form->slave_addrs_h->isHidden());
-    page.end_compare(true);
+    page.run_end_compare(true);
 
     QTemporaryDir dir;
     QFile file;
     QVERIFY(open_file(dir, file, text));
     editor_at(page, 4)->setText(QStringLiteral("6"));
-    QVERIFY(page.compare_file(&file));
+    QVERIFY(page.run_compare_file(&file));
     QCOMPARE(compare_row(page), QStringList({"11", "42", "13", "14", red("5")}));
     QVERIFY(page.master_form->slave_addrs_h->isVisibleTo(page.page));
-    page.end_compare(true);
+    page.run_end_compare(true);
     link.disconnect_device();
 }
 

@@ -71,7 +71,7 @@ void tst_ylm308plug::models()
     QVERIFY(page->qt_metacast("TYLM308"));
     QVERIFY(page->qt_metacast("TYLMDevice"));
     QVERIFY(page->qt_metacast("KSerialDataFace"));
-    QVERIFY(page->can_upgrade() && page->can_set_serial() && !page->has_advanced());
+    QVERIFY(page->ask_can_upgrade() && page->ask_can_set_serial() && !page->ask_has_advanced());
     // Opened, as the window shows it: the tabs are there.
     page->ensure_built();
     QCOMPARE(page->tab_bar->count(), 3);

@@ -135,7 +135,7 @@ QString tst_ylm5xxpage::shown(KDevice *d, const QString &name)
 QByteArray tst_ylm5xxpage::written(KDevice *d)
 {
     MemoryProto device(0x100, char(0xAA));
-    if (!d->write_eeprom(&device))
+    if (!d->run_write_eeprom(&device))
         return QByteArray("write failed");
     if (device.count(MemoryProto::WriteCfgBlock) != 1)
         return QByteArray("not one block");
@@ -383,7 +383,7 @@ void tst_ylm5xxpage::read_image()
         device.memory.replace(patch.section(':', 0, 0).toInt(), bytes.size(), bytes);
     }
     auto d = page_of(model);
-    d->read_cfg_from_device(&device);
+    d->run_read_cfg_from_device(&device);
     QCOMPARE(shown(d.get(), editor), text);
     QCOMPARE(widget<QWidget>(d.get(), editor)->styleSheet().contains("hsv(0, 140, 255)"),
              out_of_range);
@@ -420,7 +420,7 @@ void tst_ylm5xxpage::file_round_trip()
     QFETCH(QStringList, absent);
     auto d = page_of(model);
     QByteArray text;
-    QVERIFY(d->save_config(text));
+    QVERIFY(d->run_save_config(text));
     for (const QString &line : present)
         QVERIFY2(text.contains(line.toUtf8()), qPrintable(line));
     for (const QString &key : absent)
@@ -436,7 +436,7 @@ void tst_ylm5xxpage::file_round_trip()
         set(other.get(), "o2_cc_time_spin", 7.5);
     }
     QSignalSpy modified(other.get(), &KDevice::modified);
-    QVERIFY(other->load_config(text));
+    QVERIFY(other->run_load_config(text));
     QVERIFY(modified.count() > 0);
     const QByteArray image = written(other.get());
     QCOMPARE(image.mid(30, 3).toHex(' '), QByteArray("82 00 01"));
@@ -445,9 +445,9 @@ void tst_ylm5xxpage::file_round_trip()
     // A two-voltage page's 220 V goes to the file as code 4 and comes back.
     if (model == model_list[2]) {
         set(d.get(), "i3_nominal_combo", 1);
-        QVERIFY(d->save_config(text));
+        QVERIFY(d->run_save_config(text));
         QVERIFY(text.contains("U3 index = 4\r\n"));
-        QVERIFY(other->load_config(text));
+        QVERIFY(other->run_load_config(text));
         QCOMPARE(shown(other.get(), "i3_nominal_combo"), QString("220 V"));
     }
 }
@@ -458,13 +458,13 @@ void tst_ylm5xxpage::refused_file_changes_nothing()
     auto source = page_of(model_list[0]);
     set(source.get(), "mb_interval_spin", 20);
     QByteArray text;
-    QVERIFY(source->save_config(text));
+    QVERIFY(source->run_save_config(text));
 
     auto d = page_of(model_list[1]);
     set(d.get(), "i1_inv_check", 1);
     const QByteArray before = written(d.get());
     MessageBoxAnswerer boxes;
-    QVERIFY(!d->load_config(text));
+    QVERIFY(!d->run_load_config(text));
     QVERIFY(boxes.wait_for(1));
     QCOMPARE(written(d.get()).toHex(' '), before.toHex(' '));
     QCOMPARE(shown(d.get(), "mb_interval_spin"), QString("4"));
@@ -490,7 +490,7 @@ void tst_ylm5xxpage::failed_read_keeps_page()
     device.memory.replace(1, 44, fresh_image());
     device.fail(MemoryProto::ReadCfgBlock);
     MessageBoxAnswerer boxes;
-    const bool ok = compare ? d->compare_to_device(&device) : d->read_cfg_from_device(&device);
+    const bool ok = compare ? d->run_compare_to_device(&device) : d->run_read_cfg_from_device(&device);
     QVERIFY(!ok);
     QVERIFY(boxes.wait_for(1));
     QCOMPARE(boxes.count(), 1);
@@ -510,7 +510,7 @@ void tst_ylm5xxpage::compare_column()
     device.memory[2] = char(0);                                   // 9600 baud
     device.memory.replace(31, 3, hex("8B 02 00"));                // 10 at 9600
     device.memory[41] = char(0);                                  // input 1 inverted
-    QVERIFY(d->compare_to_device(&device));
+    QVERIFY(d->run_compare_to_device(&device));
 
     for (const char *name : {"in_cmp_dest", "out_cmp_dest", "cmp_dest"}) {
         QVERIFY2(!widget<QWidget>(d.get(), name)->isHidden(), name);
@@ -531,12 +531,12 @@ void tst_ylm5xxpage::compare_column()
     QCOMPARE(shown(d.get(), "i1_nominal_combo"), QString("24 V"));
     QCOMPARE(shown(d.get(), "mb_interval_spin"), QString("4"));
 
-    d->end_compare(false);
+    d->run_end_compare(false);
     for (const char *name : {"in_cmp_dest", "out_cmp_dest", "i1_nominal_cmp", "mb_interval_cmp",
                              "i1_inv_cmp", "i1_nominal_h"})
         QVERIFY2(!widget<QWidget>(d.get(), name)->isHidden(), name);
 
-    d->end_compare(true);
+    d->run_end_compare(true);
     for (const char *name : {"in_cmp_dest", "out_cmp_dest", "cmp_dest", "i1_nominal_cmp",
                              "mb_interval_cmp", "i1_inv_cmp", "i1_nominal_h", "mb_interval_h"})
         QVERIFY2(widget<QWidget>(d.get(), name)->isHidden(), name);
@@ -550,7 +550,7 @@ void tst_ylm5xxpage::compare_with_file()
     set(source.get(), "mb_interval_spin", 30);
     set(source.get(), "o1_cc_time_spin", 2.5);
     QByteArray text;
-    QVERIFY(source->save_config(text));
+    QVERIFY(source->run_save_config(text));
     QFile file(dir.filePath("module.cfg"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
@@ -558,14 +558,14 @@ void tst_ylm5xxpage::compare_with_file()
 
     auto d = page_of(model_list[0]);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(d->compare_file(&file));
+    QVERIFY(d->run_compare_file(&file));
     QCOMPARE(shown(d.get(), "in_cmp_dest"), QString("module.cfg"));
     // Files hold the interval as shown: no pattern decoding.
     QCOMPARE(shown(d.get(), "mb_interval_cmp"), QString("30"));
     QCOMPARE(shown(d.get(), "o1_cc_time_cmp"), QString("2.5"));
     QVERIFY(!widget<QWidget>(d.get(), "o1_cc_time_h")->isHidden());
     QVERIFY(widget<QWidget>(d.get(), "o2_cc_time_h")->isHidden());
-    d->end_compare(true);
+    d->run_end_compare(true);
     QVERIFY(widget<QWidget>(d.get(), "o1_cc_time_cmp")->isHidden());
 }
 
@@ -576,10 +576,10 @@ void tst_ylm5xxpage::reset_defaults()
     set(d.get(), "baud_rate_combo", 4);
     set(d.get(), "mb_interval_spin", 77);
     set(d.get(), "i4_inv_check", 1);
-    QVERIFY(!d->reset_defaults(true));
+    QVERIFY(!d->run_reset_defaults(true));
     QCOMPARE(shown(d.get(), "i2_nominal_combo"), QString("220 V"));
     QSignalSpy modified(d.get(), &KDevice::modified);
-    QVERIFY(d->reset_defaults(false));
+    QVERIFY(d->run_reset_defaults(false));
     QVERIFY(modified.count() > 0);
     QCOMPARE(written(d.get()).toHex(' '), fresh_image().toHex(' '));
 }

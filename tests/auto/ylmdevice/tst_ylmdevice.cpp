@@ -142,11 +142,11 @@ void tst_YlmDevice::codecImageBytes()
     page.form->baud_rate_combo->setCurrentText(baud);
     page.form->mb_interval_spin->setValue(interval);
     MemoryProto proto;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     QCOMPARE(proto.memory.mid(interval_address, 3), image);
 
     YlmTestPage reader;
-    QVERIFY(reader.read_cfg_from_device(&proto));
+    QVERIFY(reader.run_read_cfg_from_device(&proto));
     QCOMPARE(reader.form->baud_rate_combo->currentText(), baud);
     QCOMPARE(reader.form->mb_interval_spin->value(), interval);
 
@@ -196,7 +196,7 @@ void tst_YlmDevice::noBaudRateRefusesTheInterval()
         page.form->baud_rate_combo->setCurrentText(baud);
     }
     MemoryProto proto(0x100, char(0x55));
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     const QList<MemoryProto::Call> writes = proto.calls_of(MemoryProto::WriteCfgBlock);
     QCOMPARE(writes.size(), 1);
     QCOMPARE(writes.first().address, quint16(1));
@@ -211,12 +211,12 @@ void tst_YlmDevice::capabilitiesAndIdentity()
     QCOMPARE(page.type_id, 10);
     QCOMPARE(page.model_name(), QStringLiteral("YLM-512-110-420-222-211"));
     QCOMPARE(page.display_name(), page.model_name());
-    QVERIFY(page.can_save_config() && page.can_open_config() && page.can_reset_defaults());
-    QVERIFY(page.can_compare_file() && page.can_compare_device());
-    QVERIFY(page.can_write_device() && page.can_read_device() && page.can_upgrade());
-    QVERIFY(page.can_set_serial() && page.can_write_dump() && page.can_read_dump());
-    QVERIFY(!page.has_advanced());
-    QCOMPARE(page.tools_tab_index(), -1);
+    QVERIFY(page.ask_can_save_config() && page.ask_can_open_config() && page.ask_can_reset_defaults());
+    QVERIFY(page.ask_can_compare_file() && page.ask_can_compare_device());
+    QVERIFY(page.ask_can_write_device() && page.ask_can_read_device() && page.ask_can_upgrade());
+    QVERIFY(page.ask_can_set_serial() && page.ask_can_write_dump() && page.ask_can_read_dump());
+    QVERIFY(!page.ask_has_advanced());
+    QCOMPARE(page.ask_tools_tab_index(), -1);
     QVERIFY(!page.config_text_mode);
     QVERIFY(!page.upgrade_reading);
     QCOMPARE(page.image_base, quint16(1));
@@ -282,15 +282,15 @@ void tst_YlmDevice::resetDefaults()
 
     MemoryProto proto;
     fill_device(proto);
-    QVERIFY(page.read_cfg_from_device(&proto));
+    QVERIFY(page.run_read_cfg_from_device(&proto));
     QCOMPARE(editors_of(page), QString::fromLatin1(device_editors));
 
     QSignalSpy spy(&page, &KDevice::modified);
-    QVERIFY(!page.reset_defaults(true));
+    QVERIFY(!page.run_reset_defaults(true));
     QCOMPARE(editors_of(page), QString::fromLatin1(device_editors));
     QCOMPARE(spy.count(), 0);
 
-    QVERIFY(page.reset_defaults(false));
+    QVERIFY(page.run_reset_defaults(false));
     QCOMPARE(editors_of(page), defaults);
     QVERIFY(spy.count() > 0);
 }
@@ -301,7 +301,7 @@ void tst_YlmDevice::readFromDevice()
     fill_device(proto);
     YlmTestPage page;
     QSignalSpy spy(&page, &KDevice::modified);
-    QVERIFY(page.read_cfg_from_device(&proto));
+    QVERIFY(page.run_read_cfg_from_device(&proto));
     QCOMPARE(editors_of(page), QString::fromLatin1(device_editors));
     QVERIFY(spy.count() > 0); // the page now differs from its file
 
@@ -312,7 +312,7 @@ void tst_YlmDevice::readFromDevice()
 
     // Written back unchanged, the device gets its own bytes.
     MemoryProto copy;
-    QVERIFY(page.write_eeprom(&copy));
+    QVERIFY(page.run_write_eeprom(&copy));
     QCOMPARE(copy.memory.mid(1, 11), proto.memory.mid(1, 11));
 }
 
@@ -320,7 +320,7 @@ void tst_YlmDevice::writeReportsTheBlockWrite()
 {
     YlmTestPage page;
     MemoryProto proto;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     // Defaults: address 1, 115200, no parity, one stop bit, mode 1, 2.5 s,
     // enabled, interval 4 at 115200.
     QCOMPARE(proto.memory.mid(1, 11),
@@ -330,11 +330,11 @@ void tst_YlmDevice::writeReportsTheBlockWrite()
     MemoryProto refusing;
     refusing.fail(MemoryProto::WriteCfgBlock);
     MessageBoxAnswerer boxes;
-    QVERIFY(!page.write_eeprom(&refusing));
+    QVERIFY(!page.run_write_eeprom(&refusing));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
     QCOMPARE(boxes.last().title, QString());
-    QVERIFY(!page.write_eeprom(nullptr));
+    QVERIFY(!page.run_write_eeprom(nullptr));
     QCOMPARE(boxes.count(), 2);
 }
 
@@ -364,7 +364,7 @@ void tst_YlmDevice::failedDeviceAccessKeepsEditors()
         proto.fail(MemoryProto::ReadCfgBlock);
 
     MessageBoxAnswerer boxes;
-    const bool ok = compare ? page.compare_to_device(&proto) : page.read_cfg_from_device(&proto);
+    const bool ok = compare ? page.run_compare_to_device(&proto) : page.run_read_cfg_from_device(&proto);
     QVERIFY(!ok);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
@@ -384,7 +384,7 @@ void tst_YlmDevice::compareToDevice()
     YlmTestPage page; // 115200 on the page, 9600 in the device
     page.page->show();
 
-    QVERIFY(page.compare_to_device(&proto));
+    QVERIFY(page.run_compare_to_device(&proto));
     QVERIFY(page.tree_root->compare_mode);
     QCOMPARE(page.form->cmp_dest->text(), QStringLiteral("Device settings"));
     QVERIFY(page.form->cmp_dest->isVisibleTo(page.page));
@@ -394,7 +394,7 @@ void tst_YlmDevice::compareToDevice()
     QVERIFY(page.form->mb_interval_cmp->isVisibleTo(page.page));
     QCOMPARE(editors_of(page), QStringLiteral("1|115200|0|0|4|1|2.5|1"));
 
-    page.end_compare(true);
+    page.run_end_compare(true);
     QVERIFY(!page.tree_root->compare_mode);
     QVERIFY(page.form->cmp_dest->isHidden());
     QVERIFY(page.form->mb_interval_cmp->isHidden());
@@ -405,14 +405,14 @@ void tst_YlmDevice::filesHoldTheIntervalAsShown()
 {
     YlmTestPage page;
     QByteArray text;
-    QVERIFY(page.save_config(text));
+    QVERIFY(page.run_save_config(text));
     QVERIFY(!page.config_text_mode);
     QVERIFY2(text.contains("Interframe interval = 4\r\n"), text.constData());
     QVERIFY(text.startsWith("[Device]\r\nid = 10\r\nname = YLM-512-110-420-222-211\r\n"));
 
     // The same interval goes to the device as its pattern.
     MemoryProto proto;
-    QVERIFY(page.write_eeprom(&proto));
+    QVERIFY(page.run_write_eeprom(&proto));
     QCOMPARE(proto.memory.mid(interval_address, 3), bytes({0x16, 0x00, 0xFA}));
 
     // A file at 9600 with the interval 10, loaded and written.
@@ -420,14 +420,14 @@ void tst_YlmDevice::filesHoldTheIntervalAsShown()
     file.replace("Baud rate = 4", "Baud rate = 0");
     file.replace("Interframe interval = 4", "Interframe interval = 10");
     YlmTestPage loaded;
-    QVERIFY(loaded.load_config(file));
+    QVERIFY(loaded.run_load_config(file));
     QVERIFY(!loaded.config_text_mode);
     QCOMPARE(loaded.form->mb_interval_spin->value(), 10);
-    QVERIFY(loaded.write_eeprom(&proto));
+    QVERIFY(loaded.run_write_eeprom(&proto));
     QCOMPARE(proto.memory.mid(interval_address, 3), bytes({0x8B, 0x02, 0x00}));
 
     QByteArray again;
-    QVERIFY(loaded.save_config(again));
+    QVERIFY(loaded.run_save_config(again));
     QCOMPARE(again, file);
 }
 
@@ -437,7 +437,7 @@ void tst_YlmDevice::compareFile()
     source.form->baud_rate_combo->setCurrentIndex(0);
     source.form->mb_interval_spin->setValue(10);
     QByteArray text;
-    QVERIFY(source.save_config(text));
+    QVERIFY(source.run_save_config(text));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -449,7 +449,7 @@ void tst_YlmDevice::compareFile()
     YlmTestPage page;
     page.page->show();
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(page.compare_file(&file));
+    QVERIFY(page.run_compare_file(&file));
     QVERIFY(!page.config_text_mode);
     QVERIFY(page.tree_root->compare_mode);
     QCOMPARE(page.form->cmp_dest->text(), QStringLiteral("saved.cfg"));
@@ -463,7 +463,7 @@ void tst_YlmDevice::compareFileOfAnotherType()
 {
     YlmTestPage other(QStringLiteral("YLM-523"));
     QByteArray text;
-    QVERIFY(other.save_config(text));
+    QVERIFY(other.run_save_config(text));
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("other.cfg")));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -473,7 +473,7 @@ void tst_YlmDevice::compareFileOfAnotherType()
     YlmTestPage page;
     QVERIFY(file.open(QIODevice::ReadOnly));
     MessageBoxAnswerer boxes;
-    QVERIFY(!page.compare_file(&file));
+    QVERIFY(!page.run_compare_file(&file));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Incompatible config file!"));
     QVERIFY(!page.config_text_mode);
@@ -481,7 +481,7 @@ void tst_YlmDevice::compareFileOfAnotherType()
 
     // Loading it changes nothing either.
     const QString before = editors_of(page);
-    QVERIFY(!page.load_config(text));
+    QVERIFY(!page.run_load_config(text));
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(editors_of(page), before);
     QVERIFY(!page.config_text_mode);
@@ -506,13 +506,13 @@ void tst_YlmDevice::setSerialNumber()
     QFETCH(quint32, number);
     YlmTestPage page;
     MemoryProto proto;
-    QVERIFY(page.set_serial_number(&proto, digits.constData()));
+    QVERIFY(page.run_set_serial_number(&proto, digits.constData()));
     QCOMPARE(proto.mfg_number, number);
 
     MemoryProto fixed;
     fixed.mfg_writable = false;
-    QVERIFY(!page.set_serial_number(&fixed, digits.constData()));
-    QVERIFY(!page.set_serial_number(nullptr, digits.constData()));
+    QVERIFY(!page.run_set_serial_number(&fixed, digits.constData()));
+    QVERIFY(!page.run_set_serial_number(nullptr, digits.constData()));
 }
 
 QTEST_MAIN(tst_YlmDevice)

@@ -197,7 +197,7 @@ void tst_ylmpluginpages::upgradeWritesBackWhatWasRead()
     QSignalSpy modified(page.get(), &KDevice::modified);
     MessageBoxAnswerer boxes;
     QByteArray file = gateway_firmware();
-    QVERIFY(page->upgrade(&proto, file));
+    QVERIFY(page->run_upgrade(&proto, file));
 
     QCOMPARE(uploader.records.size(), 2);
     QCOMPARE(uploader.end_frames, 1);
@@ -242,7 +242,7 @@ void tst_ylmpluginpages::failedCompareLeavesThePage()
     if (compared_before) {
         MemoryProto first;
         fill_gateway(first.memory, {1, 2, 3, 4}, 4, 120);
-        compare_active = page->compare_to_device(&first);
+        compare_active = page->run_compare_to_device(&first);
         QVERIFY(compare_active);
     }
     const QStringList before = page_state(page.get());
@@ -251,7 +251,7 @@ void tst_ylmpluginpages::failedCompareLeavesThePage()
     fill_gateway(failing.memory, {9, 8, 7}, 3, 300);
     failing.fail(MemoryProto::ReadCfgBlock, good_reads);
     MessageBoxAnswerer boxes;
-    if (page->compare_to_device(&failing))
+    if (page->run_compare_to_device(&failing))
         compare_active = true;
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Read device failed!"));
@@ -260,7 +260,7 @@ void tst_ylmpluginpages::failedCompareLeavesThePage()
     QCOMPARE(page_state(page.get()), before);
 
     // Back.
-    page->end_compare(compare_active);
+    page->run_end_compare(compare_active);
     QCOMPARE(page_state(page.get()), edited);
 }
 
@@ -287,7 +287,7 @@ void tst_ylmpluginpages::failedWriteIsReported()
     MemoryProto proto;
     proto.fail(MemoryProto::WriteCfgBlock, good_writes);
     MessageBoxAnswerer boxes;
-    QVERIFY(!page->write_eeprom(&proto));
+    QVERIFY(!page->run_write_eeprom(&proto));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
     QCOMPARE(boxes.last().title, QString());
@@ -297,7 +297,7 @@ void tst_ylmpluginpages::failedWriteIsReported()
 
     // Written again once the device takes it: no report.
     proto.heal(MemoryProto::WriteCfgBlock);
-    QVERIFY(page->write_eeprom(&proto));
+    QVERIFY(page->run_write_eeprom(&proto));
     QCOMPARE(boxes.count(), 1);
 }
 

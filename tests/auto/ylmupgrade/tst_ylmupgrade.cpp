@@ -81,7 +81,7 @@ struct Rig
 
     bool upgrade(QByteArray file)
     {
-        return page.upgrade(&proto, file);
+        return page.run_upgrade(&proto, file);
     }
 
     // Nothing read, sent or written.
@@ -369,7 +369,7 @@ void tst_YlmUpgrade::refusedBeforeAnyTraffic()
     QCOMPARE(rig.boxes.last().title, QStringLiteral("Error"));
     QVERIFY(rig.untouched());
     QCOMPARE(rig.proto.memory.at(104), char(0x55));
-    QVERIFY(!rig.page.upgrade(nullptr, image)); // no endpoint at all
+    QVERIFY(!rig.page.run_upgrade(nullptr, image)); // no endpoint at all
 }
 
 // The device's configuration could not be read: the upload still runs to

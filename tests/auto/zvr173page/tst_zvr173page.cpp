@@ -77,7 +77,7 @@ QStringList layers_of(KZVR173Device &page)
 QByteArray write_image(KZVR173Device &page, MemoryProto &proto)
 {
     MessageBoxAnswerer boxes;
-    const bool ok = page.write_eeprom(&proto);
+    const bool ok = page.run_write_eeprom(&proto);
     if (!ok || !boxes.boxes.isEmpty())
         qWarning() << "write failed" << (boxes.boxes.isEmpty() ? QString() : boxes.last().text);
     return ok ? image_of(proto) : QByteArray();
@@ -235,7 +235,7 @@ void tst_zvr173page::gating()
     QFETCH(bool, other_channel);
     QFETCH(bool, action_row);
     auto page = make_page("-201");
-    page->toggle_advanced();
+    page->run_toggle_advanced();
     page->version_changed(version, bootloader);
     for (Ui::KZVRx7x *f : qAsConst(page->channel_forms)) {
         QCOMPARE(!f->splitting_combo->isHidden(), splitting);
@@ -254,7 +254,7 @@ void tst_zvr173page::gating_leaves_one_channel_alone()
 {
     for (const char *suffix : {"-101", "-111"}) {
         auto page = make_page(suffix);
-        page->toggle_advanced();
+        page->run_toggle_advanced();
         Ui::KZVRx7x *f = page->channel_forms[0];
         const QStringList cj = items_of(f->tc_comp_combo);
         const bool split_hidden = f->splitting_combo->isHidden();
@@ -347,7 +347,7 @@ void tst_zvr173page::resistance_from_table()
     QVERIFY(choose(g, ohms, "R lin"));
     g->r_min_spin->setValue(50);
     g->r_max_spin->setValue(120);
-    QVERIFY(page->read_cfg_from_device(&proto));
+    QVERIFY(page->run_read_cfg_from_device(&proto));
     QCOMPARE(int(g->r_min_spin->value()), r_min < 0 ? int(g->r_min_spin->minimum()) : r_min);
     QCOMPARE(int(g->r_max_spin->value()), r_max < 0 ? int(g->r_max_spin->maximum()) : r_max);
     QVERIFY(boxes.boxes.isEmpty());
@@ -368,7 +368,7 @@ void tst_zvr173page::resistance_compare()
     QVERIFY(put_image_crc(image));
     proto.memory.replace(image_base, image_length, image);
     const double min_before = f->r_min_spin->value();
-    QVERIFY(page->compare_to_device(&proto));
+    QVERIFY(page->run_compare_to_device(&proto));
     QCOMPARE(f->r_min_cmp->text(), QString("5"));
     QCOMPARE(f->r_max_cmp->text(), QString("165"));
     QCOMPARE(f->r_min_spin->value(), min_before);
@@ -381,7 +381,7 @@ void tst_zvr173page::wire_resistance()
     Ui::KZVRx7x *f = page->channel_forms[0];
     f->wire_res_spin->setValue(7.5);
     f->out_combo->setCurrentIndex(1);
-    QVERIFY(page->reset_defaults(false));
+    QVERIFY(page->run_reset_defaults(false));
     QCOMPARE(f->wire_res_spin->value(), 0.53);
     QCOMPARE(f->out_combo->currentIndex(), 0);
     MemoryProto proto;
@@ -394,7 +394,7 @@ void tst_zvr173page::wire_resistance()
         MemoryProto out;
         const QByteArray written = write_image(*page, out);
         auto fresh = make_page("-201");
-        QVERIFY(fresh->read_cfg_from_device(&out));
+        QVERIFY(fresh->run_read_cfg_from_device(&out));
         QCOMPARE(fresh->channel_forms[0]->wire_res_spin->value(), ohm);
         MemoryProto again;
         QCOMPARE(write_image(*fresh, again).toHex(), written.toHex());
@@ -403,7 +403,7 @@ void tst_zvr173page::wire_resistance()
     // Files keep the stored form.
     f->wire_res_spin->setValue(0.53);
     QByteArray text;
-    QVERIFY(page->save_config(text));
+    QVERIFY(page->run_save_config(text));
     QVERIFY2(text.contains("Wire R = 53.5"), text.constData());
     QVERIFY(!text.contains("Channel 3"));
 }
@@ -454,7 +454,7 @@ void tst_zvr173page::layers()
 void tst_zvr173page::compensation_rows()
 {
     auto page = make_page("-201");
-    page->toggle_advanced();
+    page->run_toggle_advanced();
     Ui::KZVRx7x *one = page->channel_forms[0];
     Ui::KZVRx7x *two = page->channel_forms[1];
     QVERIFY(choose(one, tc, "K"));
@@ -503,7 +503,7 @@ void tst_zvr173page::read_back_keeps_output_action()
     QCOMPARE(quint8(image.at(341 - image_base)), quint8(0x50));
 
     auto fresh = make_page("-201");
-    QVERIFY(fresh->read_cfg_from_device(&proto));
+    QVERIFY(fresh->run_read_cfg_from_device(&proto));
     QCOMPARE(fresh->channel_forms[1]->output_action_combo->currentIndex(), 2);
     QCOMPARE(fresh->channel_forms[0]->tc_comp_combo->currentIndex(), 2);
     QCOMPARE(layers_of(*fresh).at(4), QString("201-outs2i"));

@@ -103,7 +103,7 @@ void tst_zvr173plug::output_action_row_follows_firmware()
             name = n;
     std::unique_ptr<KDevice> page(plugin->create_device(name));
     QVERIFY(page);
-    page->toggle_advanced();
+    page->run_toggle_advanced();
     // Channel 1's thermocouple takes its cold junction from channel 2.
     auto *types = editor<QComboBox>(page.get(), 0, "sensorTypeCombo");
     types->setCurrentIndex(1);

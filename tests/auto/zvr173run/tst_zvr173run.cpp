@@ -105,12 +105,12 @@ void tst_zvr173run::whole_run()
     action2->setCurrentIndex(1);
     wire2->setValue(1.27);
     MemoryProto written;
-    QVERIFY(page->write_eeprom(&written));
+    QVERIFY(page->run_write_eeprom(&written));
     const QByteArray held = written.memory.mid(image_base, image_length);
     QCOMPARE(quint8(held.at(flags_2 - image_base)), quint8(0x20));
     QCOMPARE(held.mid(332 - image_base, 2).toHex(), QByteArray("7f00"));
     // A fresh page again, so the read has something to show.
-    QVERIFY(page->reset_defaults(false));
+    QVERIFY(page->run_reset_defaults(false));
     QCOMPARE(type1->currentIndex(), 0);
     QCOMPARE(action2->currentIndex(), 0);
 

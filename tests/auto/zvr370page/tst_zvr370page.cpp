@@ -54,7 +54,7 @@ QByteArray image_of(const MemoryProto &proto)
 QByteArray write_image(KZVR370Device &page, MemoryProto &proto)
 {
     MessageBoxAnswerer boxes;
-    const bool ok = page.write_eeprom(&proto);
+    const bool ok = page.run_write_eeprom(&proto);
     if (!ok || !boxes.boxes.isEmpty())
         qWarning() << "write failed" << (boxes.boxes.isEmpty() ? QString() : boxes.last().text);
     return ok ? image_of(proto) : QByteArray();
@@ -177,7 +177,7 @@ void tst_zvr370page::models()
     QCOMPARE(tabs_of(page->tab_bar), tabs);
     QCOMPARE(page->model_picture(), picture);
     QVERIFY(QFile::exists(picture));
-    QVERIFY(page->can_set_serial());
+    QVERIFY(page->ask_can_set_serial());
     QCOMPARE(channel(*page, 0)->splitting_combo->currentIndex(), split);
 
     const QString description = page->model_description();
@@ -264,7 +264,7 @@ void tst_zvr370page::output_off_is_255()
     // And 255 reads back as "Off", on a page that showed a range.
     auto fresh = make_page(plug, model_name("-110"));
     QCOMPARE(channel(*fresh, 0)->out_combo->currentIndex(), 2);
-    QVERIFY(fresh->read_cfg_from_device(&proto));
+    QVERIFY(fresh->run_read_cfg_from_device(&proto));
     QCOMPARE(channel(*fresh, 0)->out_combo->currentIndex(), 0);
     QCOMPARE(channel(*fresh, 0)->out_combo->currentText(), QString("Off"));
 
@@ -301,7 +301,7 @@ void tst_zvr370page::link_check_hooks()
     auto fresh = make_page(plug, model_name("-100"));
     fresh->form->mb_link_check_combo->setCurrentIndex(1 - link_check);
     fresh->form->mb_break_spin->setValue(333);
-    QVERIFY(fresh->read_cfg_from_device(&proto));
+    QVERIFY(fresh->run_read_cfg_from_device(&proto));
     QCOMPARE(fresh->form->mb_link_check_combo->currentIndex(), link_check);
     QCOMPARE(fresh->form->mb_break_spin->value(), timeout);
     // The timeout row shows only while link checking is on.
@@ -362,7 +362,7 @@ void tst_zvr370page::default_image()
     MessageBoxAnswerer boxes;
     auto page = make_page(plug, model_name("-220"));
     MemoryProto proto;
-    QVERIFY(page->write_eeprom(&proto));
+    QVERIFY(page->run_write_eeprom(&proto));
     QVERIFY(boxes.boxes.isEmpty());
 
     const QList<MemoryProto::Call> blocks = proto.calls_of(MemoryProto::WriteCfgBlock);
@@ -394,7 +394,7 @@ void tst_zvr370page::read_back_keeps_indicator_output()
     QCOMPARE(quint8(image.at(2023 - image_base)), quint8(7));
 
     auto fresh = make_page(plug, model_name("-220"));
-    QVERIFY(fresh->read_cfg_from_device(&proto));
+    QVERIFY(fresh->run_read_cfg_from_device(&proto));
     QCOMPARE(channel(*fresh, 1)->out_combo->currentText(), QString("ZVR-934 eco."));
     MemoryProto again;
     QCOMPARE(write_image(*fresh, again), image);
@@ -408,7 +408,7 @@ void tst_zvr370page::reset_defaults()
     page->form->mb_address_spin->setValue(77);
     page->form->baud_rate_combo->setCurrentIndex(9);
     channel(*page, 0)->splitting_combo->setCurrentIndex(0);
-    QVERIFY(page->reset_defaults(false));
+    QVERIFY(page->run_reset_defaults(false));
     QCOMPARE(page->form->mb_address_spin->value(), 1);
     QCOMPARE(page->form->baud_rate_combo->currentIndex(), 3);
     QCOMPARE(channel(*page, 0)->splitting_combo->currentIndex(), 1);
@@ -430,7 +430,7 @@ void tst_zvr370page::reset_takes_no_user_input()
     address->setValue(77);
 
     queuedinput::wheel(address, 1);
-    QVERIFY(page->reset_defaults(false));
+    QVERIFY(page->run_reset_defaults(false));
     QCOMPARE(address->value(), 1);
     QCOMPARE(channel(*page, 0)->splitting_combo->currentIndex(), 1);
 
@@ -464,7 +464,7 @@ void tst_zvr370page::config_file_round_trip()
     QCOMPARE(quint8(image.at(0)), quint8(0));
 
     QByteArray text;
-    QVERIFY(page->save_config(text));
+    QVERIFY(page->run_save_config(text));
     QTemporaryDir dir;
     const QString path = dir.filePath("zvr370.cfg");
     {
@@ -478,7 +478,7 @@ void tst_zvr370page::config_file_round_trip()
     QVERIFY(read.contains("Output mode"));
 
     auto fresh = make_page(plug, model_name("-220"));
-    QVERIFY(fresh->load_config(read));
+    QVERIFY(fresh->run_load_config(read));
     QCOMPARE(channel(*fresh, 0)->out_combo->currentText(), QString("ZVR-934 eco."));
     QCOMPARE(channel(*fresh, 1)->out_combo->currentText(), QString("Off"));
     QCOMPARE(fresh->form->mb_link_check_combo->currentIndex(), 0);
@@ -512,7 +512,7 @@ void tst_zvr370page::enciphered_upgrade()
     QProgressBar bar;
     page->set_progress_bar(&bar);
     MemoryProto proto;
-    QCOMPARE(page->upgrade(&proto, file), accepted);
+    QCOMPARE(page->run_upgrade(&proto, file), accepted);
     QVERIFY2(bar.format().endsWith(text) || (!boxes.boxes.isEmpty() && boxes.last().text == text),
              qPrintable(bar.format()));
     if (accepted) {

@@ -98,10 +98,10 @@ void tst_zvr370run::whole_run()
     low->setValue(20);
     editor<QComboBox>(page, 1, "sensorTypeCombo")->setCurrentIndex(1);
     MemoryProto written;
-    QVERIFY(page->write_eeprom(&written));
+    QVERIFY(page->run_write_eeprom(&written));
     const QByteArray held = written.memory.mid(image_base, image_length);
     // A fresh page again, so the read has something to show.
-    QVERIFY(page->reset_defaults(false));
+    QVERIFY(page->run_reset_defaults(false));
     QCOMPARE(threshold->currentIndex(), 0);
 
     device.memory[104] = char(0x50);
@@ -185,7 +185,7 @@ void tst_zvr370run::edit_during_write()
     // Channel 2: a thermocouple up to 700 °C, its tab on screen. The Tools
     // page's calculator works from the input value: its own rules keep the
     // temperature and output spins disabled.
-    QVERIFY(page->reset_defaults(false));
+    QVERIFY(page->run_reset_defaults(false));
     editor<QComboBox>(page, 1, "sensorTypeCombo")->setCurrentIndex(1);
     QComboBox *kind = editor<QComboBox>(page, 1, "sensorCharCombo");
     kind->setCurrentIndex(kind->findText(QStringLiteral("K")));
@@ -201,7 +201,7 @@ void tst_zvr370run::edit_during_write()
     QVERIFY(t_max->isVisible());
 
     MemoryProto expected;
-    QVERIFY(page->write_eeprom(&expected));
+    QVERIFY(page->run_write_eeprom(&expected));
     const QByteArray at_start = expected.memory.mid(image_base, image_length);
     QCOMPARE(boxes.count(), 0);
 

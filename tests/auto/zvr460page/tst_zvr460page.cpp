@@ -71,7 +71,7 @@ struct Rack
     QByteArray write()
     {
         MemoryProto device;
-        if (!page.write_eeprom(&device))
+        if (!page.run_write_eeprom(&device))
             return QByteArray();
         const QList<MemoryProto::Call> calls = device.calls_of(MemoryProto::WriteCfgBlock);
         if (calls.size() != 1 || calls.first().address != 0)
@@ -83,13 +83,13 @@ struct Rack
     {
         MemoryProto device;
         device.memory.replace(0, image.size(), image);
-        return page.read_cfg_from_device(&device);
+        return page.run_read_cfg_from_device(&device);
     }
 
     QByteArray saved()
     {
         QByteArray text;
-        return page.save_config(text) ? text : QByteArray();
+        return page.run_save_config(text) ? text : QByteArray();
     }
 
     KZVR460 page;
@@ -174,9 +174,9 @@ void tst_zvr460page::models()
     QCOMPARE(rack.mode(1)->isHidden(), places == 8);
     rack.mode(0)->setCurrentIndex(1);
     QVERIFY(!rack.combo(7)->isHidden());
-    QVERIFY(!rack.page.can_upgrade());
+    QVERIFY(!rack.page.ask_can_upgrade());
     QByteArray firmware;
-    QVERIFY(!rack.page.upgrade(nullptr, firmware));
+    QVERIFY(!rack.page.run_upgrade(nullptr, firmware));
 }
 
 void tst_zvr460page::reset_writes_defaults_data()
@@ -202,8 +202,8 @@ void tst_zvr460page::reset_writes_defaults()
     rack.click(rack.bits(2), 0);
     rack.page.form->fault_status_combo->setCurrentIndex(1);
     rack.page.KSerialDataFace::form->baud_rate_combo->setCurrentIndex(3);
-    QVERIFY(!rack.page.reset_defaults(true));
-    QVERIFY(rack.page.reset_defaults(false));
+    QVERIFY(!rack.page.run_reset_defaults(true));
+    QVERIFY(rack.page.run_reset_defaults(false));
 
     QCOMPARE(rack.write().toHex(), image.toHex());
     for (int group = 0; group < 2; ++group) {
@@ -370,11 +370,11 @@ void tst_zvr460page::failed_device_operations()
     device.fail(MemoryProto::WriteCfgBlock);
     bool result = true;
     if (operation == QLatin1String("read"))
-        result = rack.page.read_cfg_from_device(&device);
+        result = rack.page.run_read_cfg_from_device(&device);
     else if (operation == QLatin1String("compare"))
-        result = rack.page.compare_to_device(&device);
+        result = rack.page.run_compare_to_device(&device);
     else
-        result = rack.page.write_eeprom(&device);
+        result = rack.page.run_write_eeprom(&device);
     QVERIFY(!result);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
@@ -425,7 +425,7 @@ void tst_zvr460page::file_keys()
 
     // The file brings the same back into a fresh page.
     Rack other(71);
-    QVERIFY(other.page.load_config(text));
+    QVERIFY(other.page.run_load_config(text));
     QCOMPARE(other.combo(10)->currentIndex(), module);
     QCOMPARE(other.counted(10), counted);
     QCOMPARE(other.page.form->fault_status_combo->currentIndex(), fault_status);
@@ -459,7 +459,7 @@ void tst_zvr460page::file_load_keeps_channels()
 
     MessageBoxAnswerer boxes;
     Rack rack(70);
-    QVERIFY(rack.page.load_config(text));
+    QVERIFY(rack.page.run_load_config(text));
     for (int place = 0; place < 8; ++place)
         QCOMPARE(rack.counted(place), 2);
     QCOMPARE(rack.mode(0)->currentIndex(), 0);
@@ -618,7 +618,7 @@ void tst_zvr460page::group_mode_after_read()
     // Loading a file decides the same way.
     const QByteArray text = rack.saved();
     Rack loaded(type);
-    QVERIFY(loaded.page.load_config(text));
+    QVERIFY(loaded.page.run_load_config(text));
     QCOMPARE(loaded.mode(0)->currentText(), mode1);
     QCOMPARE(loaded.mode(1)->currentText(), mode2);
     QCOMPARE(loaded.write(), rack.write());
@@ -653,11 +653,11 @@ void tst_zvr460page::compare_makes_groups_individual()
         file.write(other.saved());
         file.close();
         QVERIFY(file.open(QIODevice::ReadOnly));
-        compared = rack.page.compare_file(&file);
+        compared = rack.page.run_compare_file(&file);
     } else {
         MemoryProto device;
         device.memory.replace(0, 26, other.write());
-        compared = rack.page.compare_to_device(&device);
+        compared = rack.page.run_compare_to_device(&device);
     }
     QVERIFY(compared);
     QCOMPARE(rack.page.form->cmp_dest->text(),
@@ -674,9 +674,9 @@ void tst_zvr460page::compare_makes_groups_individual()
     QVERIFY(!rack.compare_bits(4)->testBit(0));
     QVERIFY(!rack.compare_bits(4)->isEnabled());
 
-    rack.page.end_compare(false);
+    rack.page.run_end_compare(false);
     QVERIFY(rack.page.form->squirrel->isHidden());
-    rack.page.end_compare(true);
+    rack.page.run_end_compare(true);
     QVERIFY(!rack.page.form->squirrel->isHidden());
     QVERIFY(rack.page.form->cmp_dest->isHidden());
     QVERIFY(rack.page.slot_widgets[1].barrier_mark->isHidden());

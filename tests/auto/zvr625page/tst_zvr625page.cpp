@@ -361,7 +361,7 @@ void tst_zvr625page::write_codes()
     editor->setCurrentText(text);
     QCOMPARE(editor->currentText(), text);
     MemoryProto proto;
-    QVERIFY(page->write_eeprom(&proto));
+    QVERIFY(page->run_write_eeprom(&proto));
     QCOMPARE(quint8(proto.memory.at(address)), quint8(code));
 }
 
@@ -371,7 +371,7 @@ void tst_zvr625page::write_window_layout()
     page->safe1_bits->setBit(0);
     page->safe1_bits->setBit(7);
     MemoryProto proto;
-    QVERIFY(page->write_eeprom(&proto));
+    QVERIFY(page->run_write_eeprom(&proto));
     const QList<MemoryProto::Call> writes = proto.calls_of(MemoryProto::WriteCfgBlock);
     QCOMPARE(writes.size(), 1);
     QCOMPARE(writes.first().address, quint16(10));
@@ -387,8 +387,8 @@ void tst_zvr625page::write_window_layout()
     MessageBoxAnswerer boxes;
     MemoryProto refusing;
     refusing.fail(MemoryProto::WriteCfgBlock);
-    QVERIFY(!page->write_eeprom(&refusing));
-    QVERIFY(!page->write_eeprom(nullptr));
+    QVERIFY(!page->run_write_eeprom(&refusing));
+    QVERIFY(!page->run_write_eeprom(nullptr));
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
     QCOMPARE(boxes.last().title, QString());
@@ -402,7 +402,7 @@ void tst_zvr625page::read_device()
     const QByteArray window = QByteArray::fromHex(
         "01 02 ff ff 01 02 00 00 01 ff 00 a5 ff ff ff ff ff ff ff 01 ff ff ff 01 0a 03 08 02 01");
     proto.memory.replace(10, window.size(), window);
-    QVERIFY(page->read_cfg_from_device(&proto));
+    QVERIFY(page->run_read_cfg_from_device(&proto));
     QCOMPARE(ui->optical_tx_comm_combo->currentText(), QString("Port 1"));
     QCOMPARE(ui->optical_rx_comm_combo->currentText(), QString("Port 2"));
     QCOMPARE(ui->optical_tx_coding_combo->currentText(), QString("No delimiter"));
@@ -424,7 +424,7 @@ void tst_zvr625page::read_device()
     QCOMPARE(ui->uart_role_combo->currentText(), QString("Master"));
     // Written back unchanged, but for the directions the page derives.
     MemoryProto out;
-    QVERIFY(page->write_eeprom(&out));
+    QVERIFY(page->run_write_eeprom(&out));
     QByteArray expected = window;
     expected[16 - 10] = char(2);
     expected[17 - 10] = char(1);
@@ -450,7 +450,7 @@ void tst_zvr625page::read_stop_bits()
     auto page = make_page("003");
     MemoryProto proto;
     proto.memory[36] = char(stored);
-    QVERIFY(page->read_cfg_from_device(&proto));
+    QVERIFY(page->run_read_cfg_from_device(&proto));
     QComboBox *combo = page->ui->stop_bits_combo;
     QCOMPARE(combo->currentText(), text);
     QCOMPARE(combo->styleSheet() == QString::fromLatin1(out_of_range_style), marked);
@@ -469,12 +469,12 @@ void tst_zvr625page::read_offer_missing_marks_combo()
     proto.memory[10] = char(4);
     proto.memory[11] = char(0);
     proto.memory[14] = char(2);
-    QVERIFY(page->read_cfg_from_device(&proto));
+    QVERIFY(page->run_read_cfg_from_device(&proto));
     QComboBox *tx = page->ui->optical_tx_comm_combo;
     QCOMPARE(tx->currentIndex(), -1);
     QCOMPARE(tx->styleSheet(), QString::fromLatin1(out_of_range_style));
     MemoryProto out;
-    QVERIFY(page->write_eeprom(&out));
+    QVERIFY(page->run_write_eeprom(&out));
     QCOMPARE(quint8(out.memory.at(10)), quint8(0xFF));
 }
 
@@ -490,7 +490,7 @@ void tst_zvr625page::failed_read_keeps_page()
     proto.fail(MemoryProto::ReadCfgBlock);
     MessageBoxAnswerer boxes;
     QSignalSpy changes(page.get(), &KDevice::modified);
-    QVERIFY(!page->read_cfg_from_device(&proto));
+    QVERIFY(!page->run_read_cfg_from_device(&proto));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QString("Error"));
     QCOMPARE(boxes.last().text, QString("Read device failed!"));
@@ -506,7 +506,7 @@ void tst_zvr625page::failed_compare_keeps_page()
     MemoryProto proto;
     proto.fail(MemoryProto::ReadCfgBlock);
     MessageBoxAnswerer boxes;
-    QVERIFY(!page->compare_to_device(&proto));
+    QVERIFY(!page->run_compare_to_device(&proto));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(page->ui->cmp_dest->isHidden());
     QVERIFY(page->ui->optical_tx_comm_cmp->isHidden());
@@ -524,7 +524,7 @@ void tst_zvr625page::reset_keeps_spi_bit_count()
     page->safe1_bits->setBit(3);
     ui->optical_rx_comm_combo->setCurrentText("Off");
     ui->optical_tx_comm_combo->setCurrentText("Two ports");
-    QVERIFY(page->reset_defaults(false));
+    QVERIFY(page->run_reset_defaults(false));
     QCOMPARE(ui->spi_bit_count_combo->currentIndex(), 1);
     QCOMPARE(ui->baud_rate_combo->currentIndex(), 6);
     QCOMPARE(ui->stop_bits_combo->currentIndex(), 0);
@@ -542,7 +542,7 @@ void tst_zvr625page::reset_with_question_does_nothing()
 {
     auto page = make_page("003");
     page->ui->baud_rate_combo->setCurrentIndex(1);
-    QVERIFY(!page->reset_defaults(true));
+    QVERIFY(!page->run_reset_defaults(true));
     QCOMPARE(page->ui->baud_rate_combo->currentIndex(), 1);
 }
 
@@ -556,13 +556,13 @@ void tst_zvr625page::config_file_round_trip()
     ui->stop_bits_combo->setCurrentText("2 bit");
     ui->spi_bit_count_combo->setCurrentText("16 bit");
     QByteArray text;
-    QVERIFY(page->save_config(text));
+    QVERIFY(page->run_save_config(text));
     QVERIFY(text.contains("[Fiber TX]\r\nCommutation = 2\r\nLine coding = 2\r\n"));
     QVERIFY(text.contains("UART stop bits = 8\r\n"));
     QVERIFY(text.contains("[SPI]\r\nSPI bit count = 1\r\n"));
 
     auto other = make_page("123");
-    QVERIFY(other->load_config(text));
+    QVERIFY(other->run_load_config(text));
     QCOMPARE(other->ui->optical_tx_comm_combo->currentText(), QString("Port 2"));
     QCOMPARE(other->ui->optical_rx_comm_combo->currentText(), QString("Off"));
     QCOMPARE(other->ui->optical_tx_coding_combo->currentText(), QString("7 bit with delimiter"));
@@ -595,7 +595,7 @@ void tst_zvr625page::compare_file_shows_full_list_text()
                            + "\r\nLine coding = 4\r\n\r\n[UART]\r\nUART stop bits = 8\r\n\r\n"));
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(page->compare_file(&file));
+    QVERIFY(page->run_compare_file(&file));
     QCOMPARE(ui->cmp_dest->text(), QString("saved.cfg"));
     QCOMPARE(ui->optical_tx_comm_cmp->text(), shown);
     QCOMPARE(ui->optical_tx_coding_cmp->text(), coding16);
@@ -606,7 +606,7 @@ void tst_zvr625page::compare_file_shows_full_list_text()
     QVERIFY(ui->squirrel->isHidden());
     // A row the file lacks keeps its cell.
     QCOMPARE(ui->optical_rx_comm_cmp->text(), QString("Compare 1"));
-    page->end_compare(true);
+    page->run_end_compare(true);
     QVERIFY(ui->cmp_dest->isHidden());
     QVERIFY(ui->optical_tx_comm_cmp->isHidden());
     QVERIFY(!ui->squirrel->isHidden());
@@ -626,7 +626,7 @@ void tst_zvr625page::compare_device_decodes_through_hooks()
     proto.memory[36] = char(8);
     proto.memory[34] = char(7);
     proto.memory[21] = char(0x0F);
-    QVERIFY(page->compare_to_device(&proto));
+    QVERIFY(page->run_compare_to_device(&proto));
     QCOMPARE(ui->cmp_dest->text(), QString("Device settings"));
     QCOMPARE(ui->optical_tx_comm_cmp->text(), QString("Port 2"));
     QCOMPARE(ui->optical_rx_comm_cmp->text(), QString("Port 1"));
@@ -650,8 +650,8 @@ void tst_zvr625page::end_compare_false_keeps_compare_mode()
 {
     auto page = make_page("003");
     MemoryProto proto;
-    QVERIFY(page->compare_to_device(&proto));
-    page->end_compare(false);
+    QVERIFY(page->run_compare_to_device(&proto));
+    page->run_end_compare(false);
     QVERIFY(!page->ui->cmp_dest->isHidden());
     QVERIFY(!page->ui->optical_tx_comm_cmp->isHidden());
 }
@@ -672,7 +672,7 @@ void tst_zvr625page::upgrade_sends_chunks_with_length_and_skips_blank()
     page->set_progress_bar(&bar);
     MemoryProto proto;
     MessageBoxAnswerer boxes;
-    QVERIFY(page->upgrade(&proto, file));
+    QVERIFY(page->run_upgrade(&proto, file));
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(bar.format(), QString("Firmware upgraded successfully"));
     QCOMPARE(proto.firmware_packets.size(), 2);

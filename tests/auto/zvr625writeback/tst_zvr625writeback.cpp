@@ -141,7 +141,7 @@ QStringList marked_combos(const Page &page)
 QByteArray written(const Page &page)
 {
     MemoryProto device;
-    if (!page->write_eeprom(&device))
+    if (!page->run_write_eeprom(&device))
         return QByteArray("write failed");
     return device.memory.mid(window_base, window_size);
 }
@@ -150,7 +150,7 @@ bool read_window(const Page &page, const QByteArray &window)
 {
     MemoryProto device;
     device.memory.replace(window_base, window.size(), window);
-    return page->read_cfg_from_device(&device);
+    return page->run_read_cfg_from_device(&device);
 }
 
 QString hex(const QByteArray &bytes)
@@ -224,9 +224,9 @@ bool tst_zvr625writeback::take(const Page &page, const QString &source, const QS
             return false;
         file.close();
         KFileProto dump(path, KFileProto::ReadOnly);
-        return page->read_cfg_from_device(&dump);
+        return page->run_read_cfg_from_device(&dump);
     }
-    return page->load_config(config_text(QStringLiteral("ZVR-625-") + code, window));
+    return page->run_load_config(config_text(QStringLiteral("ZVR-625-") + code, window));
 }
 
 void tst_zvr625writeback::reset_after_read_data()
@@ -284,14 +284,14 @@ void tst_zvr625writeback::reset_after_read()
 
     Page fresh = make(code);
     QVERIFY(fresh);
-    QVERIFY(fresh->reset_defaults(false));
+    QVERIFY(fresh->run_reset_defaults(false));
     const QByteArray expected = written(fresh);
     QCOMPARE(hex(expected.left(head.size())), hex(head));
 
     Page page = make(code);
     QVERIFY(page);
     QVERIFY(read_window(page, window));
-    QVERIFY(page->reset_defaults(false));
+    QVERIFY(page->run_reset_defaults(false));
     QCOMPARE(hex(written(page)), hex(expected));
     QCOMPARE(marked_combos(page), QStringList());
     for (const char *name : {"optical_tx_comm_combo", "optical_rx_comm_combo",
@@ -332,10 +332,10 @@ void tst_zvr625writeback::load_after_blank_read()
     QVERIFY(source);
     QVERIFY(read_window(source, window_with(choices)));
     QByteArray saved;
-    QVERIFY(source->save_config(saved));
+    QVERIFY(source->run_save_config(saved));
 
     Page fresh = make(code);
-    QVERIFY(fresh->load_config(saved));
+    QVERIFY(fresh->run_load_config(saved));
     const QByteArray expected = written(fresh);
     QByteArray head = choices;
     head += directions;
@@ -343,12 +343,12 @@ void tst_zvr625writeback::load_after_blank_read()
 
     Page page = blanked(code);
     QVERIFY(page);
-    QVERIFY(page->load_config(saved));
+    QVERIFY(page->run_load_config(saved));
     QCOMPARE(hex(written(page)), hex(expected));
     QCOMPARE(marked_combos(page), QStringList());
     // Saved again, the file is the one loaded.
     QByteArray again;
-    QVERIFY(page->save_config(again));
+    QVERIFY(page->run_save_config(again));
     QCOMPARE(QString::fromLatin1(again), QString::fromLatin1(saved));
 }
 
@@ -498,9 +498,9 @@ void tst_zvr625writeback::damaged_file_keeps_directions()
         QByteArray current = text;
         QByteArray previous;
         for (int round = 0; round < 3; ++round) {
-            QVERIFY(page->load_config(current));
+            QVERIFY(page->run_load_config(current));
             QByteArray saved;
-            QVERIFY(page->save_config(saved));
+            QVERIFY(page->run_save_config(saved));
             QCOMPARE(saved_value(saved, "Fiber TX", "Commutation"), QString("3"));
             QCOMPARE(saved_value(saved, "Port 1", "Direction"), QString("2"));
             QCOMPARE(saved_value(saved, "Port 2", "Direction"), QString("2"));
@@ -575,9 +575,9 @@ void tst_zvr625writeback::serial_rows_out_of_range()
         // Saved, the row keeps no choice: loaded again, it is still marked and
         // still written back the same.
         QByteArray saved;
-        QVERIFY(page->save_config(saved));
+        QVERIFY(page->run_save_config(saved));
         Page again = make(code);
-        QVERIFY(again->load_config(saved));
+        QVERIFY(again->run_load_config(saved));
         QCOMPARE(marked(combo(again, qPrintable(editor))), back == 0xFF);
         QCOMPARE(hex(written(again).mid(33 - window_base)), hex(out.mid(33 - window_base)));
     }

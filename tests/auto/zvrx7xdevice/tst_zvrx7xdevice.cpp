@@ -135,11 +135,11 @@ void tst_zvrx7xdevice::tabs()
     QCOMPARE(stack->count(), tabs.size());
     QCOMPARE(stack->currentIndex(), current);
     QCOMPARE(stack->currentWidget(), page.channel_forms.first()->mainLayout->parentWidget());
-    QCOMPARE(page.tools_tab_index(), tabs.first() == QLatin1String("Tools") ? 0 : -1);
+    QCOMPARE(page.ask_tools_tab_index(), tabs.first() == QLatin1String("Tools") ? 0 : -1);
     QCOMPARE(page.current_channel(), 0);
     // The Tools form exists on every model: the trees bind two of its editors.
     QVERIFY(page.tools_ui);
-    QCOMPARE(page.channel_forms.size(), tabs.size() - (page.tools_tab_index() == 0 ? 1 : 0));
+    QCOMPARE(page.channel_forms.size(), tabs.size() - (page.ask_tools_tab_index() == 0 ? 1 : 0));
     // The tabs follow the tab bar.
     page.tab_bar->setCurrentIndex(tabs.size() - 1);
     QCOMPARE(stack->currentIndex(), tabs.size() - 1);
@@ -329,15 +329,15 @@ void tst_zvrx7xdevice::advanced_view_toggles_back()
 {
     KTestConverter page(two_in_two_out);
     const QStringList before = shown_rows(page, 0);
-    page.toggle_advanced();
+    page.run_toggle_advanced();
     QCOMPARE(page.tree_root->value_index, 1);
     QVERIFY(shown_rows(page, 0).contains(QStringLiteral("freq_label")));
-    page.toggle_advanced();
+    page.run_toggle_advanced();
     QCOMPARE(page.tree_root->value_index, 0);
     QCOMPARE(shown_rows(page, 0), before);
 
     // Turning an input off leaves the additional view.
-    page.toggle_advanced();
+    page.run_toggle_advanced();
     page.channel_forms[0]->inputCombo->setCurrentIndex(0);
     QCOMPARE(page.tree_root->value_index, 0);
 }
@@ -383,7 +383,7 @@ void tst_zvrx7xdevice::defaults_of_a_channel()
     f->filter_combo->setCurrentIndex(2);
     f->t_max_spin->setValue(600);
     page.tab_bar->setCurrentIndex(2);
-    QVERIFY(page.reset_defaults(false));
+    QVERIFY(page.run_reset_defaults(false));
     QCOMPARE(f->sensorTypeCombo->currentIndex(), int(rtd));
     QCOMPARE(page.channel_chars[1].data.id, 1u);
     QCOMPARE(f->filter_combo->currentIndex(), 1);
@@ -415,7 +415,7 @@ void tst_zvrx7xdevice::ref_offset_default()
     page.tools_ui->calc_comp_temp_spin->setValue(25);
     page.tab_bar->setCurrentIndex(0);
     QVERIFY(page.tools_tab_current());
-    QVERIFY(page.reset_defaults(false));
+    QVERIFY(page.run_reset_defaults(false));
     QCOMPARE(page.tools_ui->ref_offset_spin->value(), 0.1);
     QCOMPARE(page.tools_ui->ref_point_spin->value(), 5);
     QCOMPARE(page.tools_ui->calc_comp_temp_spin->value(), 0.0);
@@ -431,15 +431,15 @@ void tst_zvrx7xdevice::reset_defaults_answers()
     KTestConverter page(two_in_two_out);
     Ui::KZVRx7x *f = page.channel_forms[0];
     f->filter_combo->setCurrentIndex(2);
-    QVERIFY(!page.reset_defaults(true));
+    QVERIFY(!page.run_reset_defaults(true));
     QCOMPARE(f->filter_combo->currentIndex(), 2);
 
     // With the Tools tab current only the Tools page is reset.
     page.tab_bar->setCurrentIndex(0);
-    QVERIFY(page.reset_defaults(false));
+    QVERIFY(page.run_reset_defaults(false));
     QCOMPARE(f->filter_combo->currentIndex(), 2);
     page.tab_bar->setCurrentIndex(1);
-    QVERIFY(page.reset_defaults(false));
+    QVERIFY(page.run_reset_defaults(false));
     QCOMPARE(f->filter_combo->currentIndex(), 1);
 }
 
@@ -732,29 +732,29 @@ void tst_zvrx7xdevice::button_queries()
 {
     KTestConverter page(two_in_two_out);
     auto answers = [&page] {
-        return QVector<bool>{page.can_save_config(), page.can_open_config(), page.can_compare_file(),
-                             page.can_compare_device(), page.can_write_device(), page.can_read_device(),
-                             page.can_upgrade(), page.can_set_serial(), page.can_write_dump(),
-                             page.can_read_dump()};
+        return QVector<bool>{page.ask_can_save_config(), page.ask_can_open_config(), page.ask_can_compare_file(),
+                             page.ask_can_compare_device(), page.ask_can_write_device(), page.ask_can_read_device(),
+                             page.ask_can_upgrade(), page.ask_can_set_serial(), page.ask_can_write_dump(),
+                             page.ask_can_read_dump()};
     };
     QCOMPARE(answers(), QVector<bool>(10, true));
-    QVERIFY(page.can_reset_defaults());
-    QVERIFY(page.has_advanced());
+    QVERIFY(page.ask_can_reset_defaults());
+    QVERIFY(page.ask_has_advanced());
     page.tab_bar->setCurrentIndex(0);
     QCOMPARE(answers(), QVector<bool>(10, false));
-    QVERIFY(page.can_reset_defaults());
-    QVERIFY(!page.has_advanced());
+    QVERIFY(page.ask_can_reset_defaults());
+    QVERIFY(!page.ask_has_advanced());
     QCOMPARE(page.current_channel(), -1);
     page.tab_bar->setCurrentIndex(2);
     QCOMPARE(page.current_channel(), 1);
     page.channel_forms[1]->inputCombo->setCurrentIndex(0);
-    QVERIFY(!page.has_advanced());
-    QVERIFY(page.can_read_device());
+    QVERIFY(!page.ask_has_advanced());
+    QVERIFY(page.ask_can_read_device());
 
     KTestConverter no_tools(two_in_no_out);
     QCOMPARE(no_tools.current_channel(), 0);
-    QVERIFY(no_tools.can_save_config());
-    QVERIFY(no_tools.has_advanced());
+    QVERIFY(no_tools.ask_can_save_config());
+    QVERIFY(no_tools.ask_has_advanced());
 }
 
 void tst_zvrx7xdevice::apply_sensor_without_sensor_warns()
@@ -920,7 +920,7 @@ void tst_zvrx7xdevice::base_resistance_and_wiring()
 void tst_zvrx7xdevice::slots_without_a_form()
 {
     KTestConverter page(two_in_two_out);
-    page.toggle_advanced();
+    page.run_toggle_advanced();
     QTest::ignoreMessage(QtDebugMsg, "ui nof found for widget inputCombo");
     page.inputChanged(0);
     QCOMPARE(page.tree_root->value_index, 0);

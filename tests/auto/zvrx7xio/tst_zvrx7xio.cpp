@@ -208,10 +208,10 @@ void tst_zvrx7xio::refused_write_sends_nothing()
     set_channel(page, 0, tc, 0, 0, 1);
     MemoryProto proto;
     MessageBoxAnswerer boxes;
-    QVERIFY(!page.write_eeprom(&proto));
+    QVERIFY(!page.run_write_eeprom(&proto));
     QCOMPARE(proto.count(MemoryProto::WriteCfgBlock), 0);
     QByteArray out("kept");
-    QVERIFY(!page.save_config(out));
+    QVERIFY(!page.run_save_config(out));
     QCOMPARE(boxes.count(), 2);
 }
 
@@ -227,11 +227,11 @@ void tst_zvrx7xio::read_takes_the_device_values()
     device.channel_forms[1]->threshold_delay_spin->setValue(17);
     MemoryProto proto;
     MessageBoxAnswerer boxes;
-    QVERIFY(device.write_eeprom(&proto));
+    QVERIFY(device.run_write_eeprom(&proto));
     QCOMPARE(boxes.count(), 0);
 
     KTestConverter page(two_in_two_out);
-    QVERIFY(page.read_cfg_from_device(&proto));
+    QVERIFY(page.run_read_cfg_from_device(&proto));
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(snapshot(page), snapshot(device));
     QCOMPARE(page.channel_chars[0].data.id, 12u);
@@ -248,13 +248,13 @@ void tst_zvrx7xio::read_keeps_the_stored_thresholds()
     set_channel(device, 0, volts, 0, -100, 100, 3, -50, 50);
     MemoryProto proto;
     MessageBoxAnswerer boxes;
-    QVERIFY(device.write_eeprom(&proto));
+    QVERIFY(device.run_write_eeprom(&proto));
     const QByteArray written = stored_image(proto);
 
     KTestConverter page(two_in_two_out);
     set_channel(page, 0, volts, 0, 100, 140, 3, 110, 130);
     QCOMPARE(page.channel_forms[0]->low_threshold_spin->minimum(), 100);
-    QVERIFY(page.read_cfg_from_device(&proto));
+    QVERIFY(page.run_read_cfg_from_device(&proto));
     Ui::KZVRx7x *f = page.channel_forms[0];
     QCOMPARE(f->v_min_spin->value(), -100.0);
     QCOMPARE(f->v_max_spin->value(), 100.0);
@@ -263,16 +263,16 @@ void tst_zvrx7xio::read_keeps_the_stored_thresholds()
 
     // An unchanged write-back stores the same bytes.
     MemoryProto again;
-    QVERIFY(page.write_eeprom(&again));
+    QVERIFY(page.run_write_eeprom(&again));
     QCOMPARE(stored_image(again), written);
     QCOMPARE(boxes.count(), 0);
 
     // The same through a configuration file.
     QByteArray text;
-    QVERIFY(device.save_config(text));
+    QVERIFY(device.run_save_config(text));
     KTestConverter loaded(two_in_two_out);
     set_channel(loaded, 0, volts, 0, 100, 140, 3, 110, 130);
-    QVERIFY(loaded.load_config(text));
+    QVERIFY(loaded.run_load_config(text));
     QCOMPARE(loaded.channel_forms[0]->low_threshold_spin->value(), -50);
     QCOMPARE(loaded.channel_forms[0]->high_threshold_spin->value(), 50);
     QCOMPARE(loaded.channel_forms[0]->v_min_spin->value(), -100.0);
@@ -299,7 +299,7 @@ void tst_zvrx7xio::failed_read_changes_nothing()
     KTestConverter device(two_in_two_out);
     set_channel(device, 0, tc, 1, 0, 600, 3, 100, 500);
     MemoryProto proto;
-    QVERIFY(device.write_eeprom(&proto));
+    QVERIFY(device.run_write_eeprom(&proto));
     if (damaged)
         proto.memory[image_base + 100] = char(proto.memory[image_base + 100] ^ 0x5A);
     else
@@ -309,12 +309,12 @@ void tst_zvrx7xio::failed_read_changes_nothing()
     set_channel(page, 1, volts, 0, -60, 60);
     const QStringList before = snapshot(page);
     QCOMPARE(boxes.count(), 0);
-    QVERIFY(!page.read_cfg_from_device(&proto));
+    QVERIFY(!page.run_read_cfg_from_device(&proto));
     QCOMPARE(snapshot(page), before);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, text);
 
-    QVERIFY(!page.compare_to_device(&proto));
+    QVERIFY(!page.run_compare_to_device(&proto));
     QVERIFY(!page.tree_root->compare_mode);
     QVERIFY(page.channel_forms[0]->cmp_dest->isHidden());
     QCOMPARE(snapshot(page), before);
@@ -328,7 +328,7 @@ void tst_zvrx7xio::unknown_sensor_in_the_image()
     set_channel(device, 1, tc, 0, 0, 800);
     device.channel_forms[1]->filter_combo->setCurrentIndex(0);
     MemoryProto proto;
-    QVERIFY(device.write_eeprom(&proto));
+    QVERIFY(device.run_write_eeprom(&proto));
     // Channel 2's sensor id (at 2046) names a sensor nobody publishes.
     QByteArray image = stored_image(proto);
     image[2046 - image_base] = char(99);
@@ -338,7 +338,7 @@ void tst_zvrx7xio::unknown_sensor_in_the_image()
 
     KTestConverter page(two_in_two_out);
     QCOMPARE(boxes.count(), 0);
-    QVERIFY(page.read_cfg_from_device(&proto));
+    QVERIFY(page.run_read_cfg_from_device(&proto));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Attention!"));
     QCOMPARE(page.channel_chars[0].data.id, 12u);
@@ -349,7 +349,7 @@ void tst_zvrx7xio::unknown_sensor_in_the_image()
 
     // Compared, the unknown sensor reads "Unsupported".
     KTestConverter other(two_in_two_out);
-    QVERIFY(other.compare_to_device(&proto));
+    QVERIFY(other.run_compare_to_device(&proto));
     QCOMPARE(other.channel_forms[1]->sensorTypeCmp->text(), QStringLiteral("Unsupported"));
     QCOMPARE(other.channel_forms[1]->sensorCharCmp->text(), QStringLiteral("Unsupported"));
     QCOMPARE(other.channel_forms[0]->sensorCharCmp->text(), QStringLiteral("K"));
@@ -362,12 +362,12 @@ void tst_zvrx7xio::compare_with_the_device()
     KTestConverter device(two_in_two_out);
     set_channel(device, 0, tc, 1, 0, 600);
     MemoryProto proto;
-    QVERIFY(device.write_eeprom(&proto));
+    QVERIFY(device.run_write_eeprom(&proto));
 
     KTestConverter page(two_in_two_out);
     page.device_title = QStringLiteral("Device ZVR-220");
     const QStringList before = snapshot(page);
-    QVERIFY(page.compare_to_device(&proto));
+    QVERIFY(page.run_compare_to_device(&proto));
     QCOMPARE(snapshot(page), before); // a comparison changes no editor
     QVERIFY(page.tree_root->compare_mode);
     for (Ui::KZVRx7x *f : qAsConst(page.channel_forms)) {
@@ -381,9 +381,9 @@ void tst_zvrx7xio::compare_with_the_device()
     QCOMPARE(page.channel_forms[0]->t_max_cmp->text().toDouble(), 600.0);
     QVERIFY(!page.channel_forms[0]->t_max_cmp->isHidden());
 
-    page.end_compare(false);
+    page.run_end_compare(false);
     QVERIFY(page.tree_root->compare_mode);
-    page.end_compare(true);
+    page.run_end_compare(true);
     QVERIFY(!page.tree_root->compare_mode);
     for (Ui::KZVRx7x *f : qAsConst(page.channel_forms)) {
         QVERIFY(!f->squirrel->isHidden());
@@ -401,7 +401,7 @@ void tst_zvrx7xio::file_round_trip()
     set_channel(saved, 1, volts, 0, -100, 100, 1, 0, 70);
     saved.channel_forms[1]->filter_combo->setCurrentIndex(2);
     QByteArray text;
-    QVERIFY(saved.save_config(text));
+    QVERIFY(saved.run_save_config(text));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -415,7 +415,7 @@ void tst_zvrx7xio::file_round_trip()
 
     KTestConverter page(two_in_two_out);
     MessageBoxAnswerer boxes;
-    QVERIFY(page.load_config(in.readAll()));
+    QVERIFY(page.run_load_config(in.readAll()));
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(snapshot(page), snapshot(saved));
     QCOMPARE(page.channel_chars[1].data.id, 19u);
@@ -426,7 +426,7 @@ void tst_zvrx7xio::file_sections_in_file_order()
     KTestConverter page(two_in_two_out);
     page.test_proxy()->channels.clear();
     MessageBoxAnswerer boxes;
-    QVERIFY(page.load_config(config_text(0x50, {"[ Channel 2 ]", "Sensor id = 12", "", "[Channel 1]",
+    QVERIFY(page.run_load_config(config_text(0x50, {"[ Channel 2 ]", "Sensor id = 12", "", "[Channel 1]",
                                                 "Sensor id = 19", ""})));
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(page.channel_chars[0].data.id, 19u);
@@ -443,7 +443,7 @@ void tst_zvrx7xio::file_sensor_id_not_a_number()
     set_channel(page, 0, tc, 1, 0, 600);
     page.channel_forms[0]->filter_combo->setCurrentIndex(0);
     MessageBoxAnswerer boxes;
-    QVERIFY(page.load_config(config_text(0x50, {"[Channel 1]", "Sensor id = abc", ""})));
+    QVERIFY(page.run_load_config(config_text(0x50, {"[Channel 1]", "Sensor id = abc", ""})));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("The sensor from configuration is absent in database. "
                                                "Configuration capabilities limited."));
@@ -456,7 +456,7 @@ void tst_zvrx7xio::one_channel_ignores_channel_two()
     KTestConverter page(one_in_one_out);
     set_channel(page, 0, volts, 0, -100, 100);
     MessageBoxAnswerer boxes;
-    QVERIFY(page.load_config(config_text(0x56, {"[Channel 2]", "Sensor id = 12", ""})));
+    QVERIFY(page.run_load_config(config_text(0x56, {"[Channel 2]", "Sensor id = 12", ""})));
     QCOMPARE(boxes.count(), 0);
     // Channel 1 takes nothing of channel 2's section; a file that gives it no
     // sensor gives it its default one, as a fresh page has it.
@@ -466,7 +466,7 @@ void tst_zvrx7xio::one_channel_ignores_channel_two()
 
     // A file of another model type is refused and changes nothing.
     const QStringList before = snapshot(page);
-    QVERIFY(!page.load_config(config_text(0x50, {"[Channel 1]", "Sensor id = 12", ""})));
+    QVERIFY(!page.run_load_config(config_text(0x50, {"[Channel 1]", "Sensor id = 12", ""})));
     QCOMPARE(snapshot(page), before);
     QCOMPARE(boxes.count(), 1);
 }
@@ -477,7 +477,7 @@ void tst_zvrx7xio::compare_with_a_file()
     KTestConverter saved(two_in_two_out);
     set_channel(saved, 1, tc, 1, 0, 600);
     QByteArray text;
-    QVERIFY(saved.save_config(text));
+    QVERIFY(saved.run_save_config(text));
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("other.cfg")));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -487,7 +487,7 @@ void tst_zvrx7xio::compare_with_a_file()
 
     KTestConverter page(two_in_two_out);
     const QStringList before = snapshot(page);
-    QVERIFY(page.compare_file(&file));
+    QVERIFY(page.run_compare_file(&file));
     QCOMPARE(snapshot(page), before);
     Ui::KZVRx7x *f = page.channel_forms[1];
     QCOMPARE(f->cmp_dest->text(), QStringLiteral("other.cfg"));
@@ -514,7 +514,7 @@ void tst_zvrx7xio::upgrade_in_chunks_of_1024()
     page.set_progress_bar(&bar);
     MemoryProto proto;
     MessageBoxAnswerer boxes;
-    QVERIFY(page.upgrade(&proto, file));
+    QVERIFY(page.run_upgrade(&proto, file));
     QCOMPARE(proto.firmware_packets.size(), 3);
     QByteArray sent;
     for (const QByteArray &packet : qAsConst(proto.firmware_packets))

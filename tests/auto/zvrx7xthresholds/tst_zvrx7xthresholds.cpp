@@ -50,7 +50,7 @@ struct Setup
 QWidget *channel_tab(KDevice *page, int channel)
 {
     auto *stack = qobject_cast<QStackedLayout *>(page->page->layout());
-    const int first = page->tools_tab_index() == 0 ? 1 : 0;
+    const int first = page->ask_tools_tab_index() == 0 ? 1 : 0;
     return stack ? stack->widget(first + channel) : nullptr;
 }
 
@@ -164,7 +164,7 @@ bool tst_zvrx7xthresholds::transfer(Source source, const MemoryProto &from, cons
     case device: {
         MemoryProto proto;
         proto.memory = from.memory;
-        return to->read_cfg_from_device(&proto);
+        return to->run_read_cfg_from_device(&proto);
     }
     case dump: {
         const QString path = dir.filePath(QStringLiteral("%1.bin").arg(QTest::currentDataTag()));
@@ -173,10 +173,10 @@ bool tst_zvrx7xthresholds::transfer(Source source, const MemoryProto &from, cons
             return false;
         out.close();
         KFileProto proto(path, KFileProto::ReadOnly);
-        return to->read_cfg_from_device(&proto);
+        return to->run_read_cfg_from_device(&proto);
     }
     case file:
-        return to->load_config(text);
+        return to->run_load_config(text);
     }
     return false;
 }
@@ -233,9 +233,9 @@ void tst_zvrx7xthresholds::reads_keep_thresholds()
         QCOMPARE(editor<QSpinBox>(original.get(), c, "low_threshold_spin")->value(), setup.low);
     }
     MemoryProto held;
-    QVERIFY(original->write_eeprom(&held));
+    QVERIFY(original->run_write_eeprom(&held));
     QByteArray text;
-    QVERIFY(original->save_config(text));
+    QVERIFY(original->run_save_config(text));
     QCOMPARE(boxes.count(), 0);
 
     std::unique_ptr<KDevice> fresh = make_page(setup.model_suffix);
@@ -255,13 +255,13 @@ void tst_zvrx7xthresholds::reads_keep_thresholds()
 
     // Unchanged, the page gives back what it read.
     MemoryProto again;
-    QVERIFY(fresh->write_eeprom(&again));
+    QVERIFY(fresh->run_write_eeprom(&again));
     QCOMPARE(again.memory.toHex(), held.memory.toHex());
     // The ZVR-173 image has no place for the resistance limits, which its
     // file holds: its file comes back whole from a file only.
     if (stored || source == file) {
         QByteArray saved;
-        QVERIFY(fresh->save_config(saved));
+        QVERIFY(fresh->run_save_config(saved));
         QCOMPARE(saved, text);
     }
     QCOMPARE(boxes.count(), 0);
@@ -292,7 +292,7 @@ void tst_zvrx7xthresholds::blank_thresholds_settle()
         editor<QDoubleSpinBox>(original.get(), c, "r_max_spin")->setValue(230);
     }
     MemoryProto held;
-    QVERIFY(original->write_eeprom(&held));
+    QVERIFY(original->run_write_eeprom(&held));
     const QByteArray unknown_id = QByteArray::fromHex("e703"); // 999
     held.memory.replace(zvr370_sensor_ids, 4, unknown_id + unknown_id);
     held.memory.replace(zvr370_low_thresholds, 8, QByteArray(8, char(0xFF)));
@@ -310,14 +310,14 @@ void tst_zvrx7xthresholds::blank_thresholds_settle()
         QCOMPARE(threshold_limits(first.get(), c, "high_threshold_spin"), own_range(first.get(), c));
     }
     MemoryProto written;
-    QVERIFY(first->write_eeprom(&written));
+    QVERIFY(first->run_write_eeprom(&written));
     QCOMPARE(written.memory.mid(zvr370_low_thresholds, 4).toHex(), QByteArray("ffffffff"));
     QCOMPARE(written.memory.mid(zvr370_high_thresholds, 4).toHex(), QByteArray("ffffffff"));
 
     std::unique_ptr<KDevice> second = make_page(QStringLiteral("370-220"));
     QVERIFY(transfer(Source(source), written, QByteArray(), second.get()));
     MemoryProto again;
-    QVERIFY(second->write_eeprom(&again));
+    QVERIFY(second->run_write_eeprom(&again));
     QCOMPARE(again.memory.mid(zvr370_base, zvr370_length).toHex(),
              written.memory.mid(zvr370_base, zvr370_length).toHex());
     QCOMPARE(boxes.count(), 2);

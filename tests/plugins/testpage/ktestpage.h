@@ -26,6 +26,9 @@ public:
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
 
+    void show_compare_header(const QString &source) override;
+
+protected:
     bool reset_defaults(bool) override;
     bool read_cfg_from_device(KProto *proto) override;
     bool write_eeprom(KProto *proto) override;
@@ -36,9 +39,6 @@ public:
     void end_compare(bool comparing) override;
     bool upgrade(KProto *proto, QByteArray &file) override;
 
-    void show_compare_header(const QString &source) override;
-
-protected:
     void build() override;
 
 private:

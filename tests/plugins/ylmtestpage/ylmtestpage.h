@@ -29,7 +29,6 @@ public:
     QString model_picture() override;
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
-    void end_compare(bool comparing) override;
     void show_compare_header(const QString &source) override;
     void load_defaults() override;
 
@@ -37,6 +36,9 @@ public:
     QDoubleSpinBox *filter_spin;
     QCheckBox *enable_check;
     QLabel *compare_title; // the heading of the compare column on the second tab
+
+protected:
+    void end_compare(bool comparing) override;
 
 private:
     void build();

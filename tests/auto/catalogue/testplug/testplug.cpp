@@ -45,6 +45,8 @@ public:
     QString display_name() override { return QStringLiteral("Model ") + name; }
     QString model_description() override { return QStringLiteral("Test model ") + name; }
     QString model_picture() override { return QString(); }
+
+protected:
     bool can_save_config() override { return true; }
     bool can_open_config() override { return true; }
     bool has_advanced() override { return true; }

@@ -13,6 +13,7 @@ public:
     {
     }
 
+protected:
     bool has_advanced() override { return true; }
     bool can_upgrade() override { return true; }
     bool can_set_serial() override { return true; }
