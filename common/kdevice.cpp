@@ -102,8 +102,6 @@ quint32 KDevice::parse_serial_digits(const char *digits)
 
 bool KDevice::set_serial_number(KProto *proto, const char *digits)
 {
-    // Device actions find the page whole, as the window leaves it when opened.
-    ensure_built();
     if (!proto)
         return false;
     return proto->write_mfg_number(parse_serial_digits(digits));
@@ -111,7 +109,9 @@ bool KDevice::set_serial_number(KProto *proto, const char *digits)
 
 int KDevice::add_tab(const QString &text)
 {
-    ensure_built();
+    // Tabs come from the build, in its order; one added before it would
+    // stand in front of the page's own.
+    Q_ASSERT(is_built());
     return tab_bar ? tab_bar->addTab(text) : -1;
 }
 

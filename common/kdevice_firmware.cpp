@@ -83,8 +83,6 @@ bool is_blank(const QByteArray &piece)
 bool KDevice::upgrade_firmware(KProto *proto, const QByteArray &file, quint16 chunk,
                                bool length_byte, bool skip_blank)
 {
-    // A device action: the page is whole before it starts, as when opened.
-    ensure_built();
     // A file shorter than its two header bytes names no device type.
     if (file.size() < header_size || !is_type(qint8(file.at(1)))) {
         QString text = wrong_type_text();

@@ -133,17 +133,13 @@ void KCfgDevice::show_compare_columns(QGridLayout *grid, bool shown, int lead)
 
 void KCfgDevice::select_root_row(int row)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     tree_root->set_value_index(row);
     tree_root->set_visible(true);
 }
 
 bool KCfgDevice::read_cfg_image(KProto *proto, QByteArray &image)
 {
-    // The start of every device read and compare: a page that deferred its
-    // build builds before the device is asked, so what follows finds its
-    // editors.
-    ensure_built();
     image = QByteArray(int(image_base) + image_span, char(0xFF));
     if (image_base == NO_ADDRESS || !image_span)
         return true;
@@ -193,15 +189,14 @@ bool KCfgDevice::check_before_write()
 
 void KCfgDevice::param_changed(int)
 {
-    ensure_built();
+    // Editors report their changes here, and editors are the build's.
+    Q_ASSERT(is_built());
     tree_root->set_visible(true);
     emit modified();
 }
 
 bool KCfgDevice::load_config(const QByteArray &text)
 {
-    // Files go into the editors, which a deferring page makes in its build.
-    ensure_built();
     KConfigNode *tree = read_config(false, text, QString());
     if (!tree)
         return false;
@@ -215,7 +210,6 @@ bool KCfgDevice::load_config(const QByteArray &text)
 
 bool KCfgDevice::save_config(QByteArray &out)
 {
-    ensure_built();
     if (!check_before_write())
         return false;
     out.clear();
@@ -257,7 +251,8 @@ bool KCfgDevice::save_config(QByteArray &out)
 
 KConfigNode *KCfgDevice::open_compare_file(QIODevice *file)
 {
-    ensure_built();
+    // The compare header goes onto the page's widgets.
+    Q_ASSERT(is_built());
     if (!file)
         return nullptr;
     const QByteArray text = file->readAll();

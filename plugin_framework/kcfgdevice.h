@@ -91,12 +91,12 @@ public:
     // is pointed at the store and at this page (hooks and overriders read it
     // there), and a copy walks, so that a change slot running a walk of its
     // own can't swap the store under this one.
-    // A walk builds a page that deferred its build: a transfer needs the
-    // editors the build makes.
+    // A transfer needs the editors the build makes; walks run from the
+    // page's operations, which the doors reach only on a built page.
     template <class Functor>
     void walk(Functor &shared, void *data)
     {
-        ensure_built();
+        Q_ASSERT(is_built());
         shared.data = data;
         shared.device = this;
         Functor copy = shared;

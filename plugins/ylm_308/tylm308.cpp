@@ -222,7 +222,7 @@ void TYLM308::swap_word_params(int param_index, float *value)
 
 bool TYLM308::value_from_widget(QWidget *, int param_index, float *value)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (config_text_mode)
         return true;
     if (param_table[param_index].type == PT_RAW24) {
@@ -236,7 +236,7 @@ bool TYLM308::value_from_widget(QWidget *, int param_index, float *value)
 
 bool TYLM308::value_to_widget(QWidget *, int param_index, float *value, bool compare)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (config_text_mode)
         return true;
     if (param_table[param_index].type == PT_RAW24) {
@@ -251,7 +251,7 @@ bool TYLM308::value_to_widget(QWidget *, int param_index, float *value, bool com
 
 void TYLM308::load_defaults()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     Ui::KSerial *plc = plc_face->form;
     const struct {
         int row;
@@ -276,7 +276,7 @@ void TYLM308::load_defaults()
 
 void TYLM308::show_compare_header(const QString &compared)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     form->config_lay->setColumnMinimumWidth(3, 10);
     plc_face->form->config_lay->setColumnMinimumWidth(3, 10);
     master_form->cmp_dest->setText(compared);
@@ -288,7 +288,6 @@ void TYLM308::show_compare_header(const QString &compared)
 
 void TYLM308::end_compare(bool comparing)
 {
-    ensure_built();
     if (!comparing) {
         master_form->slave_qnty_spin->setFocus(Qt::OtherFocusReason);
         return;
@@ -340,7 +339,7 @@ QLineEdit *TYLM308::make_address_editor(int column, const QString &text)
 
 void TYLM308::set_slave_columns(int count, const QStringList *list)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     QTableWidget *table = master_form->slave_addrs_table;
     const int first = list ? 0 : table->columnCount();
     // The editors of the columns that go, and those a list replaces, are
@@ -365,7 +364,7 @@ void TYLM308::slavesAddrChanged()
 
 bool TYLM308::collect_slave_addresses(QStringList &list)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     list.clear();
     QTableWidget *table = master_form->slave_addrs_table;
     QString message;
@@ -443,7 +442,7 @@ bool TYLM308::parse_slave_addresses(const QByteArray &text, QStringList &list)
 
 void TYLM308::show_address_compare(const QStringList &compared)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     QTableWidget *table = master_form->slave_addrs_table;
     const int n = compared.size();
     const int w = table->columnCount();
@@ -483,7 +482,6 @@ bool TYLM308::read_cfg_from_device(KProto *proto)
     // Both reads come before the page changes, as for a compare: a device
     // that gives the block but not the list leaves the page as it was. The
     // list is as long as the quantity the block makes the editor show.
-    ensure_built();
     QByteArray image;
     if (!read_cfg_image(proto, image))
         return report_read_failure();
@@ -508,7 +506,6 @@ bool TYLM308::read_cfg_from_device(KProto *proto)
 bool TYLM308::write_eeprom(KProto *proto)
 {
     // The address list is checked in its editors before anything is sent.
-    ensure_built();
     QStringList list;
     if (!collect_slave_addresses(list))
         return false;
@@ -563,7 +560,6 @@ bool TYLM308::load_config(const QByteArray &text)
 
 bool TYLM308::save_config(QByteArray &out)
 {
-    ensure_built();
     QStringList list;
     if (!collect_slave_addresses(list))
         return false;

@@ -230,7 +230,7 @@ QString TYLM5xx::model_picture()
 
 bool TYLM5xx::value_from_widget(QWidget *, int param_index, float *value)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (param_index < 0 || param_index >= ROW_COUNT)
         return true;
     // Files hold the interval as shown; the device holds its pattern.
@@ -247,7 +247,7 @@ bool TYLM5xx::value_from_widget(QWidget *, int param_index, float *value)
 
 bool TYLM5xx::value_to_widget(QWidget *, int param_index, float *value, bool compare)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (param_index < 0 || param_index >= ROW_COUNT)
         return true;
     if (ylm5xx_params[param_index].type == PT_RAW24 && !config_text_mode) {
@@ -273,7 +273,7 @@ bool TYLM5xx::value_to_widget(QWidget *, int param_index, float *value, bool com
 
 void TYLM5xx::load_defaults()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     // Straight from the table, without the hooks: the defaults are already
     // combo indexes and shown values.
     for (int row = 0; row < ROW_COUNT; ++row) {
@@ -289,14 +289,14 @@ void TYLM5xx::load_defaults()
 
 void TYLM5xx::show_compare_header(const QString &title)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     show_compare_labels(title);
     set_compare_title(title);
 }
 
 void TYLM5xx::show_compare_labels(const QString &title)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     io_form->in_cmp_dest->setText(title);
     io_form->out_cmp_dest->setText(title);
     io_form->in_cmp_dest->show();
@@ -307,7 +307,7 @@ void TYLM5xx::show_compare_labels(const QString &title)
 
 void TYLM5xx::hide_compare_labels()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     io_form->in_cmp_dest->hide();
     io_form->out_cmp_dest->hide();
     set_compare_columns(false);
@@ -322,7 +322,6 @@ void TYLM5xx::set_compare_columns(bool shown)
 
 void TYLM5xx::end_compare(bool comparing)
 {
-    ensure_built();
     if (!comparing)
         return;
     hide_compare_title();

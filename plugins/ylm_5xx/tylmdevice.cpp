@@ -85,7 +85,6 @@ QString TYLMDevice::display_name()
 
 bool TYLMDevice::reset_defaults(bool flag)
 {
-    ensure_built();
     if (flag)
         return false;
     load_defaults();
@@ -172,8 +171,6 @@ void TYLMDevice::show_device_compare(QByteArray &image)
 
 bool TYLMDevice::set_serial_number(KProto *proto, const char *digits)
 {
-    // Device actions find the page whole, as the window leaves it when opened.
-    ensure_built();
     if (!proto)
         return false;
     return proto->write_mfg_number(serial_from_digits(digits));
@@ -181,7 +178,7 @@ bool TYLMDevice::set_serial_number(KProto *proto, const char *digits)
 
 void TYLMDevice::param_changed(int)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     // The configuration read before an upgrade fills the editors with what
     // the device already holds: nothing for the user to save.
     if (upgrade_reading) {
@@ -193,7 +190,7 @@ void TYLMDevice::param_changed(int)
 
 void TYLMDevice::set_tree_compare(bool on)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     tree_root->set_compare_mode(on);
     tree_root->set_visible(true);
 }

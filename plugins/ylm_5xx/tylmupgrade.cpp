@@ -90,8 +90,6 @@ bool records_whole(const QByteArray &image)
 
 bool TYLMDevice::upgrade(KProto *proto, QByteArray &file)
 {
-    // The upgrade reads the configuration into the editors and writes it back.
-    ensure_built();
     const QByteArray expected = kind_tag(type_id);
     QByteArray image;
     if (expected.isEmpty() || file.size() < tag_position + tag_length

@@ -86,7 +86,7 @@ void KZVR173Device::version_changed(const KVersion &version, bool bootloader)
 
 void KZVR173Device::apply_version(const KVersion &version)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     const KZVR173Gating g = zvr173_gating(version, channel_forms.size(), outputs);
     if (g.splitting_gated) {
         for (int channel = 0; channel < channel_forms.size() && channel < 2; ++channel)
@@ -140,7 +140,7 @@ void KZVR173Device::set_output_action_row(quint8 channel, bool shown)
 bool KZVR173Device::channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo, float *out_hi,
                                    float *out_span)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     float low = 0;
     float high = 0;
     if (!active_range(channel, &low, &high) || channel >= channel_forms.size() || !anio_descr)
@@ -162,7 +162,7 @@ bool KZVR173Device::channel_ranges(quint8 channel, float *in_min, float *in_max,
 
 void KZVR173Device::load_channel_defaults(quint8 channel)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (channel < channel_forms.size()) {
         const int row = zvr173_output_direction_row + channel;
         const KParamDesc &p = param_table[row];
@@ -174,7 +174,7 @@ void KZVR173Device::load_channel_defaults(quint8 channel)
 
 void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image, bool compare)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (channel >= channel_forms.size() || channel > 1 || !anio_descr)
         return;
     Ui::KZVRx7x *form = channel_forms[channel];
@@ -233,7 +233,7 @@ void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image,
 
 bool KZVR173Device::value_to_widget(QWidget *editor, int param_index, float *value, bool compare)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     // The wire resistance comes back rounded to the device's hundredths, so a
     // read followed by a write keeps the stored value.
     if (value && (param_index == zvr173_wire_r_row || param_index == zvr173_wire_r_row + 1))

@@ -188,7 +188,7 @@ int KZVR370Device::out_combo_channel(const QWidget *editor) const
 
 bool KZVR370Device::value_from_widget(QWidget *editor, int param_index, float *value)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (param_index == row_independent) {
         bool tied = false;
         for (int channel = 0; channel < channel_forms.size(); ++channel) {
@@ -234,7 +234,7 @@ bool KZVR370Device::value_from_widget(QWidget *editor, int param_index, float *v
 
 bool KZVR370Device::value_to_widget(QWidget *editor, int param_index, float *value, bool compare)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (param_index == row_independent || param_index == row_sensor_type || param_index == row_sensor_type + 1)
         return true;
     if (out_combo_channel(editor) >= 0) {
@@ -257,7 +257,7 @@ bool KZVR370Device::value_to_widget(QWidget *editor, int param_index, float *val
 
 bool KZVR370Device::load_serial_params(int baud)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     auto page_value = [this](QWidget *editor, int row) {
         float v = float(row_default(row));
         value_to_widget(editor, row, &v, false);
@@ -283,7 +283,6 @@ bool KZVR370Device::load_serial_params(int baud)
 
 bool KZVR370Device::reset_defaults(bool ask)
 {
-    ensure_built();
     if (!ask) {
         if (!tools_tab_current())
             load_serial_params(0);
@@ -308,7 +307,6 @@ bool KZVR370Device::compare_file(QIODevice *file)
 
 void KZVR370Device::end_compare(bool leave)
 {
-    ensure_built();
     if (leave)
         hide_compare_title();
     KZVRx7xDevice::end_compare(leave);
@@ -317,7 +315,7 @@ void KZVR370Device::end_compare(bool leave)
 bool KZVR370Device::channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo, float *out_hi,
                                    float *out_span)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     float low = 0;
     float high = 0;
     if (!active_range(channel, &low, &high))
@@ -332,7 +330,7 @@ bool KZVR370Device::channel_ranges(quint8 channel, float *in_min, float *in_max,
 
 void KZVR370Device::load_channel_defaults(quint8 channel)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (channel < channel_forms.size())
         channel_forms[channel]->out_combo->setCurrentIndex(int(row_default(row_output_mode + channel)));
     KZVRx7xDevice::load_channel_defaults(channel);
@@ -340,7 +338,7 @@ void KZVR370Device::load_channel_defaults(quint8 channel)
 
 void KZVR370Device::show_compare_sensor(quint8 channel, KSensorRef *ref, const QString &caption)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     KZVRx7xDevice::show_compare_sensor(channel, ref, caption);
     set_compare_title(caption);
 }
@@ -365,7 +363,7 @@ void KZVR370Device::serialParamChanged(int)
 
 void KZVR370Device::update_output_combos()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     const int ranges = anio_descr ? int(anio_descr->output_range_count) : 0;
     for (int channel = 0; channel < channel_forms.size(); ++channel) {
         Ui::KZVRx7x *f = channel_forms[channel];
@@ -388,7 +386,7 @@ void KZVR370Device::update_output_combos()
 
 void KZVR370Device::preset_splitting()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if ((type_id == 0x54 || type_id == 0x55) && !channel_forms.isEmpty())
         channel_forms[0]->splitting_combo->setCurrentIndex(1);
 }

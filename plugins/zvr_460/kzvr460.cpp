@@ -359,7 +359,6 @@ bool KZVR460::apply_defaults()
 
 bool KZVR460::reset_defaults(bool keep)
 {
-    ensure_built();
     if (keep)
         return false;
     return apply_defaults();

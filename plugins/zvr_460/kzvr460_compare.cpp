@@ -15,7 +15,7 @@
 
 void KZVR460::config_to_widgets()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     KCfgDevice::config_to_widgets();
     choose_group_modes();
     param_changed(-1);
@@ -67,7 +67,7 @@ void KZVR460::show_compare_boxes()
 
 void KZVR460::show_compare_header(const QString &caption)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     form->squirrel->hide();
     form->cmp_dest->setText(caption);
     form->cmp_dest->show();
@@ -81,7 +81,6 @@ void KZVR460::show_compare_header(const QString &caption)
 
 void KZVR460::end_compare(bool comparing)
 {
-    ensure_built();
     if (!comparing)
         return;
     form->squirrel->show();

@@ -73,8 +73,8 @@ void KZVR460::set_bits_from_masks(const QByteArray &image, bool to_compare)
 
 QByteArray *KZVR460::read_image(KProto *proto, bool to_compare)
 {
-    // Sets the channel boxes before any walk would build the page.
-    ensure_built();
+    // The channel boxes it sets are the build's.
+    Q_ASSERT(is_built());
     auto *image = new QByteArray(image_span, char(0xFF));
     if (!proto || !proto->read_cfg_block(image_base, image)) {
         delete image;

@@ -289,7 +289,6 @@ QString KZVR625::model_description()
 
 bool KZVR625::reset_defaults(bool ask)
 {
-    ensure_built();
     if (ask)
         return false;
     doResetDefaults();

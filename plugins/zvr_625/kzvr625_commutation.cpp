@@ -200,7 +200,7 @@ void KZVR625::set_tree_compare_mode(bool on)
 
 void KZVR625::param_changed(int param_index)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     refresh_tree();
     KCfgDevice::param_changed(param_index);
 }

@@ -189,7 +189,7 @@ void KZVR625::show_compared_value(KWidgetTreeItem *item, int param_index, float 
 
 void KZVR625::show_compare_header(const QString &source)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     ui->squirrel->hide();
     ui->cmp_dest->setText(source);
     ui->cmp_dest->show();
@@ -198,7 +198,6 @@ void KZVR625::show_compare_header(const QString &source)
 
 void KZVR625::end_compare(bool comparing)
 {
-    ensure_built();
     if (!comparing)
         return;
     ui->squirrel->show();
@@ -209,7 +208,7 @@ void KZVR625::end_compare(bool comparing)
 
 void KZVR625::config_to_widgets()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     ui->optical_tx_comm_combo->setCurrentIndex(0);
     ui->optical_rx_comm_combo->setCurrentIndex(0);
     KCfgDevice::config_to_widgets();
@@ -222,7 +221,7 @@ void KZVR625::config_to_widgets()
 
 void KZVR625::widgets_to_config(KConfigNode *tree)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     KCfgDevice::widgets_to_config(tree);
     for (KWidgetTreeItem *root : {uart_group, spi_group}) {
         wtc_t walk = wtc;

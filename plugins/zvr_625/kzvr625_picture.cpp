@@ -68,7 +68,7 @@ QString KZVR625::model_picture()
 
 void KZVR625::apply_model()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     ui->bg_uart_spi_label->show();
     ui->bg_optics_label->show();
 
@@ -144,7 +144,7 @@ void KZVR625::select_comm_layer(KSvgWidget *layer, quint8 value, bool transmit)
 
 void KZVR625::update_mode_picture(quint8 tx, quint8 rx)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (tx == COMM_OFF && rx == COMM_OFF) {
         for (QWidget *layer : {ui->port1_pins_label, ui->port2_pins_label, ui->comm1_label,
                                ui->comm2_label, ui->uart_label, ui->spi_label})

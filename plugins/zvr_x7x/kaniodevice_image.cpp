@@ -72,7 +72,6 @@ bool KAnIODevice::image_checksum(QByteArray *image, bool verify)
 
 QByteArray *KAnIODevice::read_image(KProto *proto)
 {
-    ensure_built();
     if (!proto || !anio_descr || image_base == NO_ADDRESS)
         return nullptr;
     const int base = image_base;
@@ -221,7 +220,6 @@ bool KAnIODevice::ask_to_write_anyway(quint8 channel, int reason)
 
 bool KAnIODevice::write_eeprom(KProto *proto)
 {
-    ensure_built();
     if (!check_before_write())
         return false;
     if (!anio_descr || image_base == NO_ADDRESS)
@@ -302,7 +300,7 @@ KSensorRef *KAnIODevice::sensor_from_image(quint8 channel, QByteArray &image, co
 
 void KAnIODevice::widgets_to_config(KConfigNode *root)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     // Each channel's sensor heads its section, before the table's rows.
     if (root && anio_descr) {
         for (quint8 ch = 0; ch < pages && ch < 2; ++ch) {
@@ -323,7 +321,6 @@ void KAnIODevice::widgets_to_config(KConfigNode *root)
 
 bool KAnIODevice::compare_file(QIODevice *file)
 {
-    ensure_built();
     KConfigNode *tree = open_compare_file(file);
     if (!tree)
         return false;

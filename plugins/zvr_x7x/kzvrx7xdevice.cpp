@@ -171,21 +171,20 @@ bool KZVRx7xDevice::can_read_dump() { return !tools_tab_current(); }
 
 bool KZVRx7xDevice::has_advanced()
 {
-    ensure_built();
     const int channel = current_channel();
     return channel != -1 && channel_forms.at(channel)->inputCombo->currentIndex() != 0;
 }
 
 bool KZVRx7xDevice::tools_tab_current() const
 {
-    // Every button query comes here: the tab bar is the page's.
-    const_cast<KZVRx7xDevice *>(this)->ensure_built();
+    // Every button query comes here: the tabs are the build's.
+    Q_ASSERT(is_built());
     return tab_bar && tab_bar->currentIndex() == const_cast<KZVRx7xDevice *>(this)->tools_tab_index();
 }
 
 int KZVRx7xDevice::current_channel() const
 {
-    const_cast<KZVRx7xDevice *>(this)->ensure_built();
+    Q_ASSERT(is_built());
     if (!tab_bar)
         return -1;
     int channel = tab_bar->currentIndex();
@@ -198,7 +197,6 @@ int KZVRx7xDevice::current_channel() const
 
 bool KZVRx7xDevice::reset_defaults(bool ask)
 {
-    ensure_built();
     if (ask)
         return false;
     if (tools_tab_current()) {
@@ -215,14 +213,13 @@ bool KZVRx7xDevice::reset_defaults(bool ask)
 
 void KZVRx7xDevice::toggle_advanced()
 {
-    ensure_built();
     tree_root->set_value_index(tree_root->value_index == 0 ? 1 : 0);
     tree_root->set_visible(true);
 }
 
 void KZVRx7xDevice::param_changed(int channel)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (proxy && proxy->device)
         proxy->uiEvent(channel);
     KAnIODevice::param_changed(-1);
@@ -230,14 +227,14 @@ void KZVRx7xDevice::param_changed(int channel)
 
 void KZVRx7xDevice::add_sensor_type(const QString &type_name)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     for (Ui::KZVRx7x *form : qAsConst(channel_forms))
         form->sensorTypeCombo->addItem(type_name);
 }
 
 void KZVRx7xDevice::apply_sensor(quint8 channel, KSensorRef *ref)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (channel >= channel_forms.size())
         return;
     if (!ref) {
@@ -254,7 +251,7 @@ void KZVRx7xDevice::apply_sensor(quint8 channel, KSensorRef *ref)
 
 void KZVRx7xDevice::set_other_channel_cj(bool on)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (inputs < 2)
         return;
     const QString text = tr("Other channel");

@@ -26,7 +26,7 @@ class KZVRx7xDevice : public KAnIODevice
     Q_OBJECT
 public:
     // The proxy passes to the page. model_record and caption may be null.
-    // The page builds its widgets when first opened (ensure_built). A model
+    // The page builds its widgets when first opened (defer_build). A model
     // line whose own editors and value hooks take part in the defaults passes
     // load_defaults false and loads them itself, once, at the end of its
     // build (a pass here would only be done again).

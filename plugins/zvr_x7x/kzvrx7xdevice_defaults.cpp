@@ -123,7 +123,7 @@ void KZVRx7xDevice::open_temperature_limits(Ui::KZVRx7x *form)
 
 void KZVRx7xDevice::load_channel_defaults(quint8 channel)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (channel >= channel_forms.size())
         return;
     Ui::KZVRx7x *f = channel_forms[channel];
@@ -195,7 +195,7 @@ void KZVRx7xDevice::load_channel_defaults(quint8 channel)
 
 void KZVRx7xDevice::load_tools_defaults()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (!tools_ui)
         return;
     Ui::KTOOLS *t = tools_ui;

@@ -34,7 +34,6 @@ constexpr int t_min_row = 6;
 
 bool KZVRx7xDevice::read_cfg_from_device(KProto *proto)
 {
-    ensure_built();
     // A failed read has been reported and changes nothing on the page.
     QByteArray *image = read_image(proto);
     if (!image)
@@ -59,7 +58,6 @@ bool KZVRx7xDevice::read_cfg_from_device(KProto *proto)
 
 bool KZVRx7xDevice::compare_to_device(KProto *proto)
 {
-    ensure_built();
     QByteArray *image = read_image(proto);
     if (!image)
         return false;
@@ -78,7 +76,7 @@ bool KZVRx7xDevice::compare_to_device(KProto *proto)
 
 void KZVRx7xDevice::config_to_widgets()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     // As for a device read: the second walk puts back what rules moved.
     walk(ctw, ctw.data);
     thresholds_follow_inputs();
@@ -158,7 +156,7 @@ void KZVRx7xDevice::load_channel_extras(quint8, const QByteArray &, bool)
 
 void KZVRx7xDevice::show_compare_sensor(quint8 channel, KSensorRef *ref, const QString &caption)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (channel >= channel_forms.size())
         return;
     Ui::KZVRx7x *f = channel_forms[channel];
@@ -172,7 +170,6 @@ void KZVRx7xDevice::show_compare_sensor(quint8 channel, KSensorRef *ref, const Q
 
 void KZVRx7xDevice::end_compare(bool comparing)
 {
-    ensure_built();
     if (!comparing)
         return;
     for (Ui::KZVRx7x *f : qAsConst(channel_forms)) {
@@ -186,8 +183,8 @@ void KZVRx7xDevice::end_compare(bool comparing)
 
 KConfigNode *KZVRx7xDevice::read_config(bool compare, const QByteArray &text, const QString &file_name)
 {
-    // Each channel's sensor goes onto its form, which an unopened page lacks.
-    ensure_built();
+    // Each channel's sensor goes onto its form, which the build makes.
+    Q_ASSERT(is_built());
     KConfigNode *root = KAnIODevice::read_config(compare, text, file_name);
     if (!root)
         return nullptr;
@@ -239,7 +236,7 @@ KConfigNode *KZVRx7xDevice::read_config(bool compare, const QByteArray &text, co
 
 bool KZVRx7xDevice::check_before_write()
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     QString reason;
     for (int channel = 0; channel < channel_forms.size() && channel < 2; ++channel) {
         if (!range_span_ok(channel_forms[channel], int(channel_chars[channel].data.id))) {
@@ -264,7 +261,7 @@ bool KZVRx7xDevice::upgrade(KProto *proto, QByteArray &file)
 
 int KZVRx7xDevice::connection_code(quint8 channel)
 {
-    ensure_built();
+    Q_ASSERT(is_built());
     if (channel >= inputs || channel >= channel_forms.size() || channel > 1)
         return 3;
     const QComboBox *combo = channel_forms[channel]->conn_combo;

@@ -173,7 +173,6 @@ bool KTestPage::value_to_widget(QWidget *editor, int param_index, float *value, 
 
 bool KTestPage::reset_defaults(bool)
 {
-    ensure_built();
     for (KWidgetTreeItem *item : qAsConst(items)) {
         const KParamDesc &row = param_table[item->param_index];
         float value = float(row.shown_from_stored(row.default_value));
@@ -258,7 +257,6 @@ bool KTestPage::compare_to_device(KProto *proto)
 
 void KTestPage::end_compare(bool comparing)
 {
-    ensure_built();
     if (!comparing)
         return;
     compare_title->hide();
