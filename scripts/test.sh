@@ -24,8 +24,11 @@ flags="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer"
 # -O1 with line tables only: about a sixth of the compile time of -O2 -g
 # under the sanitizers, and reports still name functions and lines. The
 # sanitizers make every test several times slower, so its time-out grows.
+# Qt leaves Q_ASSERT out of a build that is not a debug build; this one
+# keeps it, so that what the code asserts (a page's helpers run only on a
+# built page) is checked too.
 BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON -DZVR_TEST_TIMEOUT_SCALE=4 \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS" \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$flags" "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
 # Leaks are reported at each program's exit; only third-party ones are
