@@ -110,6 +110,9 @@ public:
     int test_point_least_width = 0;
     // The test-point table's header, watched for style and font changes.
     QObject *test_point_header = nullptr;
+    // Holds alive (TestPointHold), and whether a fill came meanwhile.
+    int test_point_holds = 0;
+    bool test_points_due = false;
 
     // Refills the Tools characteristic combo with the characteristics of a
     // sensor type and adapts the range editors and the input editor (when
@@ -157,6 +160,21 @@ protected:
     void tools_sensor_changed(int type_index, int char_index);
     void apply_tools_limits(Ui::KTOOLS *form, const KSensorChar &chr);
     void update_test_points();
+    // Holds the test-point table back while it lives: update_test_points
+    // only notes that the table is due, and the last hold to go fills it,
+    // once. A build sets the Tools editors one by one, and each asks for
+    // the whole table again; only the last fill is ever seen.
+    class TestPointHold
+    {
+    public:
+        explicit TestPointHold(KAnIODevice *device);
+        ~TestPointHold();
+        TestPointHold(const TestPointHold &) = delete;
+        TestPointHold &operator=(const TestPointHold &) = delete;
+
+    private:
+        KAnIODevice *device;
+    };
     void set_table_cell(double value, int row, int column, int decimals, bool bold);
     // Keeps the test-point table wide enough for every header text and cell.
     void fit_test_point_table();
