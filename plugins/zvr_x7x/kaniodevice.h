@@ -110,9 +110,6 @@ public:
     int test_point_least_width = 0;
     // The test-point table's header, watched for style and font changes.
     QObject *test_point_header = nullptr;
-    // Holds alive (TestPointHold), and whether a fill came meanwhile.
-    int test_point_holds = 0;
-    bool test_points_due = false;
 
     // Refills the Tools characteristic combo with the characteristics of a
     // sensor type and adapts the range editors and the input editor (when
@@ -191,6 +188,10 @@ private:
 
     // The write question for a channel whose ADC gain could not be set.
     bool ask_to_write_anyway(quint8 channel, int reason);
+
+    // Holds alive (TestPointHold), and whether a fill was asked for meanwhile.
+    int test_point_holds = 0;
+    bool test_points_due = false;
 };
 
 #endif // KANIODEVICE_H
