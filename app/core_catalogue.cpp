@@ -163,8 +163,21 @@ void core::open_page(KDevice *device)
     device->ensure_built();
     if (!device->page)
         return;
-    if (ui->workspace->indexOf(device->page) < 0)
+    if (ui->workspace->indexOf(device->page) < 0) {
+        // A page is built away from the window, in the program's font, and
+        // the workspace's style sheet gives every widget another: joining
+        // as it is, the page changes font in the middle of the restyle,
+        // every label and editor measured again in the new font and every
+        // combo box making its popup list there and then, in the window's
+        // style. Held for a moment by a plain widget with the workspace's
+        // font, the page takes the font first, in the plain style, and the
+        // restyle finds every widget in the font it is shown in. The page
+        // gets no font of its own: its widgets end as they would without.
+        QWidget holder;
+        holder.setFont(ui->workspace->font());
+        device->page->setParent(&holder);
         ui->workspace->addWidget(device->page);
+    }
     ui->workspace->setCurrentWidget(device->page);
 }
 

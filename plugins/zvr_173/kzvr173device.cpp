@@ -55,6 +55,9 @@ KZVR173Device::KZVR173Device(int device_code, int model_count, const KZVRx7xMode
 
 void KZVR173Device::build()
 {
+    // The firmware's rows come after the common build: the test-point table
+    // waits for them too.
+    const TestPointHold hold(this);
     KZVRx7xDevice::build();
     // Everything is offered until a device reports its firmware.
     apply_version(KVersion(255, 255, 255));

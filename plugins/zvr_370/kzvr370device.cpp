@@ -56,6 +56,9 @@ KZVR370Device::KZVR370Device(int device_code, int model_count_, const KZVRx7xMod
 
 void KZVR370Device::build()
 {
+    // The family's defaults come after the common build: the test-point
+    // table waits for them too.
+    const TestPointHold hold(this);
     KZVRx7xDevice::build();
     add_tab(KSerialDataFace::title);
     if (auto *stack = qobject_cast<QStackedLayout *>(page->layout()))

@@ -158,6 +158,21 @@ protected:
     void tools_sensor_changed(int type_index, int char_index);
     void apply_tools_limits(Ui::KTOOLS *form, const KSensorChar &chr);
     void update_test_points();
+    // Holds the test-point table back while it lives: update_test_points
+    // only notes that the table is due, and the last hold to go fills it,
+    // once. A build sets the Tools editors one by one, and each asks for
+    // the whole table again; only the last fill is ever seen.
+    class TestPointHold
+    {
+    public:
+        explicit TestPointHold(KAnIODevice *device);
+        ~TestPointHold();
+        TestPointHold(const TestPointHold &) = delete;
+        TestPointHold &operator=(const TestPointHold &) = delete;
+
+    private:
+        KAnIODevice *device;
+    };
     void set_table_cell(double value, int row, int column, int decimals, bool bold);
     // Keeps the test-point table wide enough for every header text and cell.
     void fit_test_point_table();
@@ -174,6 +189,10 @@ private:
 
     // The write question for a channel whose ADC gain could not be set.
     bool ask_to_write_anyway(quint8 channel, int reason);
+
+    // Holds alive (TestPointHold), and whether a fill was asked for meanwhile.
+    int test_point_holds = 0;
+    bool test_points_due = false;
 };
 
 #endif // KANIODEVICE_H

@@ -467,10 +467,28 @@ void KAnIODevice::set_table_cell(double value, int row, int column, int decimals
     tools_ui->tableWidget->setItem(row, column, item);
 }
 
+KAnIODevice::TestPointHold::TestPointHold(KAnIODevice *device_)
+    : device(device_)
+{
+    ++device->test_point_holds;
+}
+
+KAnIODevice::TestPointHold::~TestPointHold()
+{
+    if (--device->test_point_holds > 0 || !device->test_points_due)
+        return;
+    device->test_points_due = false;
+    device->update_test_points();
+}
+
 void KAnIODevice::update_test_points()
 {
     if (!tools_ui || !tools_sensor())
         return;
+    if (test_point_holds > 0) {
+        test_points_due = true;
+        return;
+    }
     Ui::KTOOLS *t = tools_ui;
     const KOutputRange &out = tools_output_range();
     const int n = t->ref_point_spin->value();

@@ -19,21 +19,28 @@
 void KAnIODevice::build_tools_page(const QString &title)
 {
     auto *widget = new QWidget;
-    tools_ui = new Ui::KTOOLS;
-    tools_ui->setupUi(widget);
     auto *stack = page ? qobject_cast<QStackedLayout *>(page->layout()) : nullptr;
+    QScrollArea *scroll = nullptr;
     if (outputs > 0 && stack) {
-        add_tab(title);
         // The form is wider than a 1024-pixel screen leaves it (the
         // test-point table alone takes five times its widest header): in a
         // scroll area the rest is reached there, and no scroll bar shows
         // where the form fits. It takes the name the channel forms give
         // their scroll areas, so the window's style draws it alike.
-        auto *scroll = new QScrollArea;
+        scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("scrollArea"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
+        // Given while still empty: a scroll area measures the widget it is
+        // given, and the whole form measured now, in the plain style the
+        // page is built in, would be measured again once the page takes the
+        // window's style, fonts and all.
         scroll->setWidget(widget);
+    }
+    tools_ui = new Ui::KTOOLS;
+    tools_ui->setupUi(widget);
+    if (scroll) {
+        add_tab(title);
         // The scroll area fills its widget's background; the form shows the
         // page's own, as before.
         widget->setAutoFillBackground(false);

@@ -57,6 +57,9 @@ KZVRx7xDevice::KZVRx7xDevice(int type_id, int model_count_, const KZVRx7xModel *
 
 void KZVRx7xDevice::build()
 {
+    // The defaults below set the Tools editors one by one; the test-point
+    // table is filled once, from where they end.
+    const TestPointHold hold(this);
     build_sensor_list();
     QStackedLayout *stack = page_stack();
     build_tools_page(tr("Tools"));

@@ -1,5 +1,10 @@
 #include "ktestconverter.h"
 
+#include "ui_ktools.h"
+
+#include <QAbstractItemModel>
+#include <QTableWidget>
+
 #include <cmath>
 
 const KZVRx7xModel test_models[] = {
@@ -37,6 +42,16 @@ KTestConverter::KTestConverter(int model, bool rtd_only, bool family_flags)
     record = QString::fromUtf8(test_models[model].name);
     model_record = &record;
     display_text = caption_of(model);
+}
+
+void KTestConverter::add_sensor_type(const QString &type_name)
+{
+    if (tools_ui && !counting_fills) {
+        counting_fills = true;
+        connect(tools_ui->tableWidget->model(), &QAbstractItemModel::modelReset, this,
+                [this] { ++test_point_fills; });
+    }
+    KZVRx7xDevice::add_sensor_type(type_name);
 }
 
 bool KTestConverter::channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo, float *out_hi,

@@ -37,8 +37,17 @@ public:
 
     KTestProxy *test_proxy() const { return static_cast<KTestProxy *>(proxy); }
 
+    // Fills of the test-point table (its model reset) from the first sensor
+    // type the build adds, before any editor of the Tools form has a value.
+    int test_point_fills = 0;
+    void fill_test_points() { update_test_points(); }
+
+protected:
+    void add_sensor_type(const QString &type_name) override;
+
 private:
     QString record;
+    bool counting_fills = false;
 };
 
 #endif // KTESTCONVERTER_H

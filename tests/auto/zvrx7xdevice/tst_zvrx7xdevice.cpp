@@ -18,8 +18,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QGroupBox>
 #include <QStackedLayout>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QtTest>
 #include <memory>
 
@@ -68,6 +70,8 @@ private slots:
     void tabs_data();
     void tabs();
     void build_time_lists();
+    void test_points_filled_once_data();
+    void test_points_filled_once();
     void visibility_data();
     void visibility();
     void second_page_without_input();
@@ -169,6 +173,54 @@ void tst_zvrx7xdevice::build_time_lists()
 
     KTestConverter rtd_page(one_in_one_out, true);
     QCOMPARE(rtd_page.channel_forms.first()->sensorTypeCombo->count(), 2);
+}
+
+void tst_zvrx7xdevice::test_points_filled_once_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("rtd_only");
+    QTest::newRow("two in, two out") << int(two_in_two_out) << false;
+    QTest::newRow("one in, two out") << int(one_in_two_out) << false;
+    QTest::newRow("one in, one out, thermoresistances") << int(one_in_one_out) << true;
+    QTest::newRow("two in, no out") << int(two_in_no_out) << false;
+    QTest::newRow("one in, no out") << int(one_in_no_out) << false;
+}
+
+void tst_zvrx7xdevice::test_points_filled_once()
+{
+    QFETCH(int, model);
+    QFETCH(bool, rtd_only);
+    // The build gives the Tools editors their values one by one: sensor
+    // type, characteristic, limits, output, point count and offset. Each
+    // asks for the test-point table; it is filled once, from where they end.
+    KTestConverter page(model, rtd_only);
+    QCOMPARE(page.test_point_fills, 1);
+
+    // That one fill is the table those values give.
+    QTableWidget *table = page.tools_ui->tableWidget;
+    auto texts = [&page, table] {
+        QStringList out{page.tools_ui->groupBox->title(), QString::number(table->minimumWidth())};
+        for (int column = 0; column < table->columnCount(); ++column)
+            out << table->horizontalHeaderItem(column)->text();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *cell = table->item(row, column);
+                out << (cell ? cell->text() + (cell->font().bold() ? QStringLiteral(" bold") : QString())
+                             : QStringLiteral("(none)"));
+            }
+        }
+        return out;
+    };
+    const QStringList built = texts();
+    QCOMPARE(table->rowCount(), page.tools_ui->ref_point_spin->value());
+    page.fill_test_points();
+    QCOMPARE(page.test_point_fills, 2);
+    QCOMPARE(texts(), built);
+
+    // Past the build, every change fills the table at once.
+    page.tools_ui->ref_point_spin->setValue(page.tools_ui->ref_point_spin->value() + 2);
+    QCOMPARE(page.test_point_fills, 3);
+    QCOMPARE(table->rowCount(), page.tools_ui->ref_point_spin->value());
 }
 
 // (model, flags, channel, sensor type, threshold mode, cold junction, filter,

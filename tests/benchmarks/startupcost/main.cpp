@@ -8,7 +8,7 @@
 //   - process start to the catalogue shown, with the program's 500 ms
 //     delayed initialisation and without it;
 //   - the peak resident memory of the whole program, catalogue shown;
-//   - for every device line, the first open of its first model's page: the
+//   - for every model of every device line, the first open of its page: the
 //     tile clicked in the unfolded catalogue until the page is drawn, each
 //     in a process of its own, so every figure is a first open;
 // and the same start and memory figures for a bare Qt Widgets program that
@@ -131,21 +131,23 @@ int child_plugins(int argc, char *argv[])
     return 0;
 }
 
-// The program's start-up without the delay, then the first model of device
-// line `line` (group tiles in load order) opened offline as a user opens it.
-int child_open(int argc, char *argv[], int line)
+// The program's start-up without the delay, then model `index` of device
+// line `line` (group tiles in load order, models in catalogue order) opened
+// offline as a user opens it.
+int child_open(int argc, char *argv[], int line, int index)
 {
     QApplication app(argc, argv);
     core *window = start_program();
     int result = 0;
-    QTimer::singleShot(0, window, [window, line, &result] {
+    QTimer::singleShot(0, window, [window, line, index, &result] {
         window->finalInit();
         print_result(QStringLiteral("lines"), window->group_tiles.size());
         KAbstractDeviceTile *group = window->group_tiles.value(line);
         const QList<KAbstractDeviceTile *> models =
             group ? group->children() : QList<KAbstractDeviceTile *>();
-        if (models.isEmpty()) {
-            std::fprintf(stderr, "startup_cost: no device line %d with a model\n", line);
+        print_result(QStringLiteral("models"), models.size());
+        if (index >= models.size()) {
+            std::fprintf(stderr, "startup_cost: no model %d in device line %d\n", index, line);
             result = 1;
             QCoreApplication::exit(1);
             return;
@@ -158,12 +160,12 @@ int child_open(int argc, char *argv[], int line)
 
         QElapsedTimer clock;
         clock.start();
-        window->tile_clicked(models.first());
+        window->tile_clicked(models.at(index));
         QCoreApplication::sendPostedEvents(); // layouts and polish of the page
         window->repaint();
         const double elapsed = clock.nsecsElapsed() / 1e6;
         const bool opened = window->current_device != nullptr;
-        print_text(QStringLiteral("model"), models.first()->model);
+        print_text(QStringLiteral("model"), models.at(index)->model);
         if (opened)
             print_result(QStringLiteral("open_ms"), elapsed);
         QCoreApplication::exit(opened ? 0 : 1);
@@ -259,8 +261,9 @@ int main(int argc, char *argv[])
                 return child_plugins(argc, argv);
             if (mode == "bare")
                 return child_bare(argc, argv);
-            if (mode == "open" && i + 2 < argc)
-                return child_open(argc, argv, QByteArray(argv[i + 2]).toInt());
+            if (mode == "open" && i + 3 < argc)
+                return child_open(argc, argv, QByteArray(argv[i + 2]).toInt(),
+                                  QByteArray(argv[i + 3]).toInt());
             return child_program(argc, argv, mode == "delayed" ? 500 : 0);
         }
     }
@@ -279,10 +282,12 @@ int main(int argc, char *argv[])
     const QString program = make_stage(QCoreApplication::applicationFilePath());
     QMap<QString, QVector<double>> figures;
     bool failed_run = false;
-    // The device lines as the first open run finds them; the first model of
-    // each, in load order.
+    // The device lines as the first open run finds them, and every model of
+    // each as the first open of that line's first model finds them, in
+    // catalogue order.
     int lines = -1;
-    QStringList line_models;
+    QVector<int> line_sizes;
+    QStringList models;
     for (int r = 0; r < runs; ++r) {
         for (const QString mode : {"plugins", "delayed", "immediate", "bare"}) {
             const QMap<QString, double> result = run_child(program, mode);
@@ -291,21 +296,28 @@ int main(int argc, char *argv[])
             for (auto it = result.cbegin(); it != result.cend(); ++it)
                 figures[mode + QLatin1Char('.') + it.key()] << it.value();
         }
+        int flat = 0; // the model's place among every line's models
         for (int line = 0; lines < 0 || line < lines; ++line) {
-            QMap<QString, QString> texts;
-            const QMap<QString, double> result =
-                run_child(program, QStringLiteral("open %1").arg(line), &texts);
-            if (!result.contains(QStringLiteral("open_ms"))) {
-                failed_run = true;
+            for (int index = 0; index < line_sizes.value(line, 1); ++index, ++flat) {
+                QMap<QString, QString> texts;
+                const QMap<QString, double> result =
+                    run_child(program, QStringLiteral("open %1 %2").arg(line).arg(index), &texts);
+                if (!result.contains(QStringLiteral("open_ms"))) {
+                    failed_run = true;
+                    if (lines < 0 || line_sizes.size() <= line)
+                        break; // no count to go on with
+                    continue;
+                }
                 if (lines < 0)
-                    break; // no line count to go on with
-                continue;
+                    lines = int(result.value(QStringLiteral("lines")));
+                if (line_sizes.size() <= line)
+                    line_sizes << int(result.value(QStringLiteral("models")));
+                if (models.size() <= flat)
+                    models << texts.value(QStringLiteral("model"));
+                figures[QStringLiteral("open%1.ms").arg(flat)] << result.value(QStringLiteral("open_ms"));
             }
-            if (lines < 0)
-                lines = int(result.value(QStringLiteral("lines")));
-            if (line_models.size() <= line)
-                line_models << texts.value(QStringLiteral("model"));
-            figures[QStringLiteral("open%1.ms").arg(line)] << result.value(QStringLiteral("open_ms"));
+            if (lines < 0 || line_sizes.size() <= line)
+                break;
         }
     }
 
@@ -334,10 +346,11 @@ int main(int argc, char *argv[])
         << "  catalogue against bare window:  "
         << m("immediate.shown_ms") / m("bare.shown_ms") << " times\n";
     double slowest_open = 0;
-    for (int line = 0; line < line_models.size(); ++line) {
-        const double open = median(figures.value(QStringLiteral("open%1.ms").arg(line)));
-        slowest_open = qMax(slowest_open, open);
-        out << "  first open, " << line_models.at(line) << ": " << open << " ms\n";
+    for (int model = 0; model < models.size(); ++model) {
+        const double open = median(figures.value(QStringLiteral("open%1.ms").arg(model)));
+        // A model whose every run failed has no figure and misses the target.
+        slowest_open = std::isfinite(open) ? qMax(slowest_open, open) : qInf();
+        out << "  first open, " << models.at(model) << ": " << open << " ms\n";
     }
 
     QStringList missed;
@@ -349,7 +362,7 @@ int main(int argc, char *argv[])
         missed << QStringLiteral("memory within 24 MiB of the bare window");
     if (!(m("immediate.shown_ms") <= 4 * m("bare.shown_ms")))
         missed << QStringLiteral("catalogue without the delay within four times the bare window");
-    if (line_models.isEmpty() || !(slowest_open < 100))
+    if (models.isEmpty() || !(slowest_open < 100))
         missed << QStringLiteral("first open of every page under 100 ms");
     for (const QString &target : missed)
         out << "  missed: " << target << "\n";
