@@ -3,10 +3,11 @@
 // the same identity (firmware, bootloader, serial number), one before its
 // build and one after, both end with the same widgets in the same state and
 // with the same looks (colours, fonts, tool tips, pictures stroke by stroke),
-// the same tabs and the same answers to the window; the window's header,
-// action panel and progress bar show the same once the page is open; and
-// the same edits on both (one of each kind of editor on every tab) emit the
-// same signals as often and leave both pages alike. What the catalogue and
+// the same tabs and the same answers to the window, and every editor's
+// signals reach as many slots; the window's header, action panel and
+// progress bar show the same once the page is open; and the same edits on
+// both (one of each kind of editor on every tab) emit the same signals as
+// often and leave both pages alike. What the catalogue and
 // device matching ask of a page leaves it unbuilt, and a page never opened
 // goes unbuilt.
 //
@@ -25,6 +26,7 @@
 #include "memoryproto.h"
 #include "widgetstate.h"
 
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +97,22 @@ QStringList answers(KDevice *page)
     };
 }
 
+// A long line (a widget with its colours) cut to its widget's name and what
+// lies around the first character where it parts from other: a test's
+// message is cut short after about a thousand characters.
+QString near_difference(const QString &line, const QString &other)
+{
+    int at = 0;
+    while (at < line.size() && at < other.size() && line.at(at) == other.at(at))
+        ++at;
+    const int name_end = line.indexOf(QLatin1Char(' '));
+    const int from = at - 60;
+    if (line.size() <= 400 || name_end < 0 || from <= name_end + 5)
+        return line;
+    return line.left(name_end) + QStringLiteral(" ...") + line.mid(from, 300)
+           + (from + 300 < line.size() ? QStringLiteral("...") : QString());
+}
+
 // The first line where two states part, with its number and both lines;
 // empty when they are the same.
 QString first_difference(const QString &what, const QStringList &built_at_once,
@@ -106,7 +124,7 @@ QString first_difference(const QString &what, const QStringList &built_at_once,
         const QString opened = built_when_opened.value(i, QStringLiteral("(nothing)"));
         if (once != opened) {
             return QStringLiteral("%1, line %2:\n  built at once:     %3\n  built when opened: %4")
-                .arg(what).arg(i + 1).arg(once, opened);
+                .arg(what).arg(i + 1).arg(near_difference(once, opened), near_difference(opened, once));
         }
     }
     return QString();
@@ -126,6 +144,7 @@ struct PageState
 {
     QString opening; // the signals the page emitted while the window built and showed it
     QStringList widgets;
+    QStringList connections;
     QString tabs;
     QStringList answers;
     QByteArray saved;
@@ -274,6 +293,55 @@ const EditorKind editor_kinds[] = {
     {"line edit", is_line_edit, type_digit},
     {"combo box", is_combo_box, choose_another_item},
 };
+
+// QObject::receivers() is protected; the pointer to it taken through a
+// class of ours is a pointer to QObject's member, which applies to any
+// object.
+struct ReceiverCount : QObject
+{
+    static int of(const QObject *object, const QMetaMethod &signal)
+    {
+        int (QObject::*count)(const char *) const = &ReceiverCount::receivers;
+        const QByteArray name = QByteArray::number(QSIGNAL_CODE) + signal.methodSignature();
+        return (object->*count)(name.constData());
+    }
+};
+
+// How many slots each signal of an object reaches, one line per signal
+// that reaches any, named by where.
+void add_receivers(const QObject *object, const QString &where, QStringList &lines)
+{
+    const QMetaObject *meta = object->metaObject();
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        const int count = ReceiverCount::of(object, method);
+        if (count)
+            lines << QStringLiteral("%1 %2 %3").arg(where, QString::fromLatin1(method.methodSignature())).arg(count);
+    }
+}
+
+// The slots each signal of every editor on a page reaches, and of its tab
+// bar: an editor connected to its slot twice shows even where no edit
+// touched it.
+QStringList connections(KDevice *page)
+{
+    QStringList lines;
+    if (page->tab_bar)
+        add_receivers(page->tab_bar, QStringLiteral("tab bar"), lines);
+    if (!page->page)
+        return lines;
+    for (QWidget *w : page->page->findChildren<QWidget *>()) {
+        const bool editor = w->inherits("KBitWidget") || qobject_cast<QAbstractButton *>(w)
+                            || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
+                            || qobject_cast<QAbstractSlider *>(w)
+                            || (qobject_cast<QLineEdit *>(w) && !inside_other_editor(w));
+        if (editor)
+            add_receivers(w, widget_path(page->page, w), lines);
+    }
+    return lines;
+}
 
 } // namespace
 
@@ -429,6 +497,7 @@ PageState tst_lazybuild::open(KDevice *page, const Identity &identity)
     state.opening = counter.emitted();
     if (page->page)
         state.widgets = widget_state(page->page, StateDetail::Looks);
+    state.connections = connections(page);
     state.tabs = tab_bar_state(page->tab_bar, StateDetail::Looks);
     state.answers = answers(page);
 
@@ -581,6 +650,9 @@ void tst_lazybuild::build_when_opened_matches_build_at_once()
 
     const QString widgets = first_difference(QStringLiteral("widgets"), expected.widgets, got.widgets);
     QVERIFY2(widgets.isEmpty(), qPrintable(widgets));
+    const QString connected =
+        first_difference(QStringLiteral("connections"), expected.connections, got.connections);
+    QVERIFY2(connected.isEmpty(), qPrintable(connected));
     QCOMPARE(got.tabs, expected.tabs);
     const QString told = first_difference(QStringLiteral("answers"), expected.answers, got.answers);
     QVERIFY2(told.isEmpty(), qPrintable(told));
