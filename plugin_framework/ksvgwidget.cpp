@@ -42,6 +42,12 @@ QSvgRenderer *KSvgWidget::renderer() const
     return QSvgWidget::renderer();
 }
 
+QByteArray KSvgWidget::svg_bytes() const
+{
+    parse_wanted();
+    return parsed;
+}
+
 void KSvgWidget::showEvent(QShowEvent *event)
 {
     parse_wanted();

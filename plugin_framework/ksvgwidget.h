@@ -33,6 +33,10 @@ public:
     // accessor so that a caller reading the picture never sees one that
     // still waits to be parsed.
     QSvgRenderer *renderer() const;
+    // The bytes of the picture shown, made now if it waits to be made: what
+    // two widgets draw compares exactly by them, where renderings of labels
+    // may part by a fraction of a pixel.
+    QByteArray svg_bytes() const;
 
     void load_svg(const QByteArray &svg, bool translate);
     void load_svg_file(const QString &path, bool translate);

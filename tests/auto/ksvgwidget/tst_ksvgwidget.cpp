@@ -203,7 +203,7 @@ void tst_ksvgwidget::same_picture_is_not_parsed_again()
 
 // A widget nobody sees (a tab behind another, a page not shown yet) keeps
 // the bytes and parses the last picture once, when it is first needed: shown,
-// painted, asked for its size or its renderer. A picture given again while
+// painted, asked for its size, its renderer or the bytes it shows. A picture given again while
 // it is the one parsed is not parsed at all.
 void tst_ksvgwidget::hidden_picture_waits_until_needed_data()
 {
@@ -214,6 +214,7 @@ void tst_ksvgwidget::hidden_picture_waits_until_needed_data()
     QTest::newRow("height for width") << QStringLiteral("height for width");
     QTest::newRow("aspect") << QStringLiteral("aspect");
     QTest::newRow("renderer") << QStringLiteral("renderer");
+    QTest::newRow("bytes") << QStringLiteral("bytes");
 }
 
 void tst_ksvgwidget::hidden_picture_waits_until_needed()
@@ -243,6 +244,8 @@ void tst_ksvgwidget::hidden_picture_waits_until_needed()
         QCOMPARE(widget->heightForWidth(301), 150);
     } else if (need == QLatin1String("aspect")) {
         QCOMPARE(widget->aspect(), 0.5);
+    } else if (need == QLatin1String("bytes")) {
+        QCOMPARE(widget->svg_bytes(), picture("Channel", "DSP", "200", "100"));
     } else {
         QVERIFY(widget->renderer()->isValid());
     }
@@ -304,6 +307,7 @@ void tst_ksvgwidget::made_picture_is_made_when_needed()
     QCOMPARE(made, 2);
     QCOMPARE(parsed.count(), 2);
     QCOMPARE(render(widget->renderer()), render(picture("Порт", "x")));
+    QCOMPARE(widget->svg_bytes(), picture("Порт", "x"));
 
     // Shown, the picture is made and parsed at once.
     labels = "Порт";
@@ -311,6 +315,17 @@ void tst_ksvgwidget::made_picture_is_made_when_needed()
     QCOMPARE(made, 3);
     QCOMPARE(parsed.count(), 3);
     QCOMPARE(render(widget->renderer()), render(picture("Порт", "ЦОС")));
+
+    // Hidden, the bytes asked for are made and parsed then, once.
+    window.hide();
+    labels = "Канал";
+    widget->load_svg_when_needed(make, true);
+    QCOMPARE(made, 3);
+    QCOMPARE(widget->svg_bytes(), picture("Channel", "DSP"));
+    QCOMPARE(made, 4);
+    QCOMPARE(parsed.count(), 4);
+    QCOMPARE(widget->svg_bytes(), picture("Channel", "DSP"));
+    QCOMPARE(made, 4);
 }
 
 QTEST_MAIN(tst_ksvgwidget)
