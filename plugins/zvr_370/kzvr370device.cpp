@@ -297,7 +297,7 @@ bool KZVR370Device::reset_defaults(bool ask)
         }
     }
     preset_splitting();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    process_events_without_input();
     return true;
 }
 
