@@ -1,5 +1,6 @@
 #include "kinputguard.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -31,7 +32,13 @@ void KInputGuard::release()
         return;
     // Input given meanwhile that an event loop of the operation left queued
     // comes out now, into the filter, and not once the caller has given the
-    // controls back.
+    // controls back. The event dispatcher hands on the window system's queue
+    // only in a round that follows a wake-up: the operation's own rounds have
+    // used up the one that came with the input, and a round without one
+    // would leave the input queued until anything else wakes the
+    // application, when the controls take it again.
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     held = false;
     QCoreApplication::instance()->removeEventFilter(this);

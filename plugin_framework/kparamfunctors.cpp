@@ -7,8 +7,11 @@
 #include "kwidgettreeitem.h"
 
 #include <QByteArray>
+#include <QComboBox>
 #include <QDebug>
 #include <QVariant>
+
+#include <cmath>
 
 wte_t wte;
 etw_t etw;
@@ -54,6 +57,35 @@ bool value_from_page(KWidgetTreeItem *item, KCfgDevice *device, int index, float
     if (device)
         return device->value_from_widget(item->editor, index, value);
     return read;
+}
+
+// Sets the editor of a read or a load, so that what it shows comes from the
+// value taken, not from what the page held before. The mark of a value the
+// editor could not hold goes first (setting a value never takes it away), so
+// that only a value this one marks is marked. A value that is no number (an
+// erased float row) is marked on the row's default rather than on whatever
+// the editor held. A combo box left without a choice (a stored code outside
+// its list) would keep the rows its earlier choice showed, as the tree keeps
+// the row in force for no choice: it shows the rows of its first item.
+bool set_taken_value(KWidgetTreeItem *item, const KParamDesc &row, float value)
+{
+    QWidget *editor = item->editor;
+    const QString mark = QString::fromLatin1(out_of_range_style);
+    const bool marked = editor && editor->styleSheet() == mark;
+    if (marked)
+        editor->setStyleSheet(QString());
+    const bool nan = std::isnan(value);
+    if (!set_widget_value(editor, nan ? float(row.shown_from_stored(row.default_value)) : value, false)) {
+        if (marked)
+            editor->setStyleSheet(mark);
+        return false;
+    }
+    if (nan)
+        editor->setStyleSheet(mark);
+    auto combo = qobject_cast<QComboBox *>(item->editor);
+    if (combo && combo->currentIndex() < 0)
+        item->set_value_index(0);
+    return true;
 }
 
 // The page shows the value (its hooks may name it otherwise); without a
@@ -124,7 +156,7 @@ int etw_t::action(KWidgetTreeItem *item)
         return -1;
     if (!item->editor)
         return index;
-    return set_widget_value(item->editor, value, false) ? index : -1;
+    return set_taken_value(item, row(index), value) ? index : -1;
 }
 
 int ctw_t::action(KWidgetTreeItem *item)
@@ -134,27 +166,24 @@ int ctw_t::action(KWidgetTreeItem *item)
     if (index < 0 || !root)
         return -1;
     const KParamDesc &r = row(index);
-    KConfigNode *section = find_section(root, r);
-    if (!section)
-        return -1;
-
-    KConfigNode *key = find_key(section, r);
-    if (!key) {
-        // A file without the key gives the row its default, without the hook.
+    KConfigNode *key = find_key(find_section(root, r), r);
+    bool ok = false;
+    const double number = key ? key->value.toString().toDouble(&ok) : 0.0;
+    if (!ok) {
+        // A file without the key gives the row its default, without the hook;
+        // so do a file without the row's section and a key whose value is no
+        // number: the editor would otherwise keep what the page held before
+        // the file.
         if (item->editor)
-            set_widget_value(item->editor, float(r.shown_from_stored(r.default_value)), false);
+            set_taken_value(item, r, float(r.shown_from_stored(r.default_value)));
         return -1;
     }
-    bool ok = false;
-    const double number = key->value.toString().toDouble(&ok);
-    if (!ok)
-        return -1;
     float value = float(r.shown_from_stored(number));
     if (device && !device->value_to_widget(item->editor, index, &value, false))
         return -1;
     if (!item->editor)
         return index;
-    return set_widget_value(item->editor, value, false) ? index : -1;
+    return set_taken_value(item, row(index), value) ? index : -1;
 }
 
 int wtc_t::action(KWidgetTreeItem *item)

@@ -343,6 +343,11 @@ void TYLM308::set_slave_columns(int count, const QStringList *list)
     ensure_built();
     QTableWidget *table = master_form->slave_addrs_table;
     const int first = list ? 0 : table->columnCount();
+    // The editors of the columns that go, and those a list replaces, are
+    // taken out first: the table would leave them behind, still drawn,
+    // holding an earlier list's addresses.
+    for (int i = list ? 0 : qMax(0, count); i < table->columnCount(); ++i)
+        table->removeCellWidget(0, i);
     table->setColumnCount(qMax(0, count));
     for (int i = first; i < count; ++i)
         make_address_editor(i, list ? list->value(i) : QString::number(i + 1));
@@ -475,16 +480,27 @@ void TYLM308::show_address_compare(const QStringList &compared)
 
 bool TYLM308::read_cfg_from_device(KProto *proto)
 {
-    if (!TYLMDevice::read_cfg_from_device(proto))
-        return false;
-    return read_address_list(proto);
-}
-
-bool TYLM308::read_address_list(KProto *proto, QByteArray *raw)
-{
-    QStringList list;
-    if (!read_slave_addresses(proto, list, master_form->slave_qnty_spin->value(), raw))
+    // Both reads come before the page changes, as for a compare: a device
+    // that gives the block but not the list leaves the page as it was. The
+    // list is as long as the quantity the block makes the editor show.
+    ensure_built();
+    QByteArray image;
+    if (!read_cfg_image(proto, image))
         return report_read_failure();
+    if (upgrade_reading)
+        upgrade_block = image.mid(image_base, image_span);
+    QStringList list;
+    QByteArray raw;
+    if (!read_slave_addresses(proto, list, shown_quantity(image), &raw)) {
+        // An upgrade writes the block back without the list, and the page
+        // shows what it read.
+        if (upgrade_reading)
+            show_device_values(image);
+        return report_read_failure();
+    }
+    if (upgrade_reading)
+        upgrade_list = raw;
+    show_device_values(image);
     set_slave_columns(list.size(), &list);
     return true;
 }
@@ -511,23 +527,19 @@ bool TYLM308::write_eeprom(KProto *proto)
 bool TYLM308::read_before_upgrade(KProto *proto)
 {
     upgrade_list.reset();
-    if (!TYLMDevice::read_cfg_from_device(proto))
-        return false;
-    QByteArray raw;
-    if (read_address_list(proto, &raw))
-        upgrade_list = raw;
-    return true;
+    return TYLMDevice::read_before_upgrade(proto);
 }
 
-void TYLM308::write_after_upgrade(KProto *proto, bool block_read)
+void TYLM308::write_after_upgrade(KProto *proto)
 {
     // The list goes back as the device held it, without the address check of
     // a write: that check guards what a user types. A list with a repeated
     // or foreign entry is still the gateway's own, and a firmware that
-    // starts empty would otherwise leave the gateway without any.
+    // starts empty would otherwise leave the gateway without any. A block
+    // read whose list could not be read still goes back alone.
     std::optional<QByteArray> list;
     list.swap(upgrade_list);
-    if (!block_read || !TYLMDevice::write_eeprom(proto))
+    if (!write_upgrade_block(proto))
         return;
     if (list && !list->isEmpty() && !proto->write_cfg_block(list_address, *list))
         report_write_failure();
@@ -538,8 +550,14 @@ bool TYLM308::load_config(const QByteArray &text)
     if (!TYLMDevice::load_config(text))
         return false;
     QStringList list;
-    if (parse_slave_addresses(text, list))
-        set_slave_columns(list.size(), &list);
+    if (!parse_slave_addresses(text, list)) {
+        // A file without the list gives the addresses a fresh page shows,
+        // numbered by position, as the rows it lacks take their defaults:
+        // the table would otherwise keep the list of an earlier device.
+        for (int i = 1; i <= master_form->slave_qnty_spin->value(); ++i)
+            list << QString::number(i);
+    }
+    set_slave_columns(list.size(), &list);
     return true;
 }
 
@@ -603,4 +621,19 @@ int TYLM308::compared_quantity(const QByteArray &image)
         return 0;
     value_to_widget(master_form->slave_qnty_spin, SlavesQuantity, &value, true);
     return int(std::trunc(value));
+}
+
+int TYLM308::shown_quantity(const QByteArray &image)
+{
+    const QSpinBox *spin = master_form->slave_qnty_spin;
+    const KParamDesc &row = param_table[SlavesQuantity];
+    float value = 0;
+    // A quantity that does not decode leaves the editor as it is.
+    if (!row.decode(image.mid(row.address, row.size()), &value))
+        return spin->value();
+    value_to_widget(master_form->slave_qnty_spin, SlavesQuantity, &value, false);
+    const double whole = std::trunc(double(value));
+    if (std::isnan(whole))
+        return spin->value();
+    return int(qBound(double(spin->minimum()), whole, double(spin->maximum())));
 }

@@ -80,14 +80,13 @@ public slots:
 protected:
     void build() override;
     bool read_before_upgrade(KProto *proto) override;
-    void write_after_upgrade(KProto *proto, bool block_read) override;
+    void write_after_upgrade(KProto *proto) override;
 
 private:
-    // After a good block read: the device's list, as long as the quantity
-    // now shown, into the table; false with the failure reported.
-    bool read_address_list(KProto *proto, QByteArray *raw = nullptr);
     // The device's "Slaves quantity" in an image, as its compare field shows it.
     int compared_quantity(const QByteArray &image);
+    // The same quantity as its editor shows it once the image is read in.
+    int shown_quantity(const QByteArray &image);
     QLineEdit *make_address_editor(int column, const QString &text);
     // Gives the address table the height of its header, its rows and, when
     // the columns need it, its horizontal bar.

@@ -100,9 +100,16 @@ bool TYLMDevice::read_cfg_from_device(KProto *proto)
     // otherwise show up as settings and go back to the device on the next write.
     if (!read_cfg_image(proto, image))
         return report_read_failure();
+    if (upgrade_reading)
+        upgrade_block = image.mid(image_base, image_span);
+    show_device_values(image);
+    return true;
+}
+
+void TYLMDevice::show_device_values(QByteArray &image)
+{
     walk(etw, &image);
     tree_root->set_visible(true);
-    return true;
 }
 
 bool TYLMDevice::write_eeprom(KProto *proto)

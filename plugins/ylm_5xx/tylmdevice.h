@@ -4,8 +4,10 @@
 #include "kcfgdevice.h"
 #include "kserialdataface.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class KZvrBackend;
 
@@ -72,16 +74,27 @@ public slots:
     void serialParamChanged(int);
 
 protected:
+    // The device read once the block has arrived: its values in the editors.
+    void show_device_values(QByteArray &image);
     // The device compare once the block has arrived: the heading, the
     // device's values in the compare column, compare mode on.
     void show_device_compare(QByteArray &image);
 
     // The upgrade keeps the device's configuration across the upload: it is
-    // read into the page before and written back after. The read is true
-    // when the block arrived; only that is written back. A page that keeps
-    // more than the block extends both.
+    // read into the page before and written back after, as the bytes read
+    // (upgrade_block): what the editors cannot hold (a baud code outside
+    // their list, an interval word they would round) goes back unchanged.
+    // What could not be read is not written. A page that keeps more than
+    // the block extends both.
     virtual bool read_before_upgrade(KProto *proto);
-    virtual void write_after_upgrade(KProto *proto, bool block_read);
+    virtual void write_after_upgrade(KProto *proto);
+    // The block written back as it was read; false when there is none or
+    // the device refused it (then reported).
+    bool write_upgrade_block(KProto *proto);
+
+    // The block an upgrade read before its upload, as the device gave it;
+    // none when that read failed.
+    std::optional<QByteArray> upgrade_block;
 
 private:
     void wait(int ms);

@@ -1,8 +1,8 @@
 // The YLM firmware upgrade: the page checks and decodes the firmware file
 // itself and sends its records as raw HID frames on the endpoint's own
 // transport, one answer per record. Around the upload the device's
-// configuration is read into the page and written back afterwards, together
-// with the type id, so the device keeps its settings.
+// configuration is read into the page and written back afterwards as it was
+// read, together with the type id, so the device keeps its settings.
 #include "tylmdevice.h"
 
 #include "kproto.h"
@@ -109,7 +109,7 @@ bool TYLMDevice::upgrade(KProto *proto, QByteArray &file)
     }
 
     upgrade_reading = true;
-    const bool block_read = read_before_upgrade(proto);
+    read_before_upgrade(proto);
     upgrade_reading = false;
 
     wait(3000);
@@ -128,22 +128,37 @@ bool TYLMDevice::upgrade(KProto *proto, QByteArray &file)
     report_upgrade_result(success);
 
     wait(5000);
-    write_after_upgrade(proto, block_read);
+    write_after_upgrade(proto);
     proto->write_cfg_data(type_id_address, quint8(type_id));
     return success;
 }
 
 bool TYLMDevice::read_before_upgrade(KProto *proto)
 {
+    upgrade_block.reset();
     return read_cfg_from_device(proto);
 }
 
-void TYLMDevice::write_after_upgrade(KProto *proto, bool block_read)
+void TYLMDevice::write_after_upgrade(KProto *proto)
 {
-    // What a failed read left in the editors is not the device's
-    // configuration: only a good read goes back.
-    if (block_read)
-        write_eeprom(proto);
+    write_upgrade_block(proto);
+}
+
+bool TYLMDevice::write_upgrade_block(KProto *proto)
+{
+    // Only a good read goes back: what a failed read left in the editors is
+    // not the device's configuration. Re-encoded through the editors, a code
+    // outside their lists would come back as 0xFF and an interval word
+    // rounded.
+    std::optional<QByteArray> block;
+    block.swap(upgrade_block);
+    if (!block)
+        return false;
+    if (!proto->write_cfg_block(image_base, *block)) {
+        report_write_failure();
+        return false;
+    }
+    return true;
 }
 
 bool TYLMDevice::upload_records(KZvrBackend *transport, const QByteArray &records)

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -176,6 +177,17 @@ void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image,
     ensure_built();
     if (channel >= channel_forms.size() || channel > 1 || !anio_descr)
         return;
+    Ui::KZVRx7x *form = channel_forms[channel];
+    // The image gives the limits only through a resistance input's table.
+    // Without one the page does not keep what it had: limits of an earlier
+    // device or of a user's edit would show, and go into a saved file. It
+    // shows what a fresh page shows, the editors' whole range.
+    if (!compare) {
+        const QSignalBlocker max_blocker(form->r_max_spin);
+        const QSignalBlocker min_blocker(form->r_min_spin);
+        form->r_max_spin->setValue(form->r_max_spin->maximum());
+        form->r_min_spin->setValue(form->r_min_spin->minimum());
+    }
     if (channel_chars[channel].data.id != quint32(KSensorRange::linear_resistance_id))
         return;
     // The family hands the image indexed by device address; an image of just
@@ -198,7 +210,7 @@ void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image,
         decode_float(bytes, &b);
 
     // I = k * R + b: the resistances at 4 and 20 mA. A flat, broken or
-    // absurd table gives no range; the page keeps what it has.
+    // absurd table gives no range.
     if (!std::isfinite(k) || k == 0.0f)
         return;
     const float r4 = float((4.0 - double(b)) / double(k));
@@ -210,7 +222,6 @@ void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image,
     const int lo = whole_ohm(qMin(r4, r20));
     const int hi = whole_ohm(qMax(r4, r20));
 
-    Ui::KZVRx7x *form = channel_forms[channel];
     if (compare) {
         form->r_min_cmp->setText(QStringLiteral("%1").arg(lo));
         form->r_max_cmp->setText(QStringLiteral("%1").arg(hi));

@@ -231,6 +231,8 @@ void KZVR460::fill_slot_widgets()
         slot.barrier_combo->addItems(names);
         slot.channel_bits = new_channel_boxes();
         slot.compare_bits = new_channel_boxes();
+        // Named as the form names the rest of the place's row.
+        slot.compare_bits->setObjectName(QStringLiteral("m%1_ch_cmp").arg(s + 1));
         form->config_lay->addWidget(slot.channel_bits, channel_row(s), 1);
         form->config_lay->addWidget(slot.compare_bits, channel_row(s), 3);
     }
@@ -433,6 +435,8 @@ void KZVR460::device_selected(bool)
 void KZVR460::slot_module_changed(int place)
 {
     SlotWidgets &slot = slot_widgets[place];
+    // A module chosen takes away the mark of a code the page could not show.
+    slot.barrier_combo->setStyleSheet(QString());
     const int index = slot.barrier_combo->currentIndex();
     const int count = index > 0 && index <= zvr460_module_count
                           ? zvr460_module_table[index - 1].channels
@@ -443,6 +447,18 @@ void KZVR460::slot_module_changed(int place)
     }
     update_picture();
     param_changed(-1);
+}
+
+// A group module combo without a choice keeps the rows its last module
+// showed (the tree keeps the row in force for no selection): the channel
+// boxes of an earlier module would stay. It shows what "None" shows, as a
+// place's combo does after a read.
+void KZVR460::hide_channel_row_without_module(QComboBox *combo)
+{
+    if (combo->currentIndex() >= 0)
+        return;
+    if (KWidgetTreeItem *item = tree_root->find_by_editor(combo))
+        item->set_value_index(0);
 }
 
 bool KZVR460::slots_equal(int first, int last) const
@@ -491,6 +507,7 @@ void KZVR460::set_group_module(int index, int first, KBitWidget *bits)
 {
     if (index < 0)
         return;
+    group_module_combo(first / 8)->setStyleSheet(QString());
     for (int s = first; s < first + 8; ++s)
         slot_widgets[s].barrier_combo->setCurrentIndex(index);
     set_channel_count_shown(bits, index);
@@ -538,6 +555,10 @@ void KZVR460::choose_group_modes()
             const SlotWidgets &slot = slot_widgets[first];
             group_combo(group)->setCurrentIndex(0);
             group_module_combo(group)->setCurrentIndex(slot.barrier_combo->currentIndex());
+            // Places that all hold a code the page cannot show: the group
+            // row, which stands for them, shows their mark.
+            group_module_combo(group)->setStyleSheet(slot.barrier_combo->styleSheet());
+            hide_channel_row_without_module(group_module_combo(group));
             group_bits[group]->setBit(0, slot.channel_bits->testBit(0));
             group_bits[group]->setBit(1, slot.channel_bits->testBit(1));
         } else {

@@ -113,6 +113,7 @@ private:
     void set_compare_width(bool comparing);
     void group_mode_changed(int group, int index);
     void slot_module_changed(int place);
+    void hide_channel_row_without_module(QComboBox *combo);
     // Puts each group into "Grouped" when its eight places are equal, else
     // into "Individual".
     void choose_group_modes();

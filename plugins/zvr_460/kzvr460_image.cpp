@@ -51,8 +51,13 @@ bool KZVR460::value_to_widget(QWidget *, int param_index, float *value, bool)
             return true;
         }
     }
-    // A code that names no module leaves the combo as it was.
-    return false;
+    // A code that names no module (a blank rack's 0xFF, a newer module's
+    // code) leaves the combo without a choice, marked, whatever it held
+    // before: keeping the module shown before would show another rack's
+    // module and write it to this one. Without a choice the row is not
+    // written back, so the place keeps its code. A compare shows no module.
+    *value = -1;
+    return true;
 }
 
 void KZVR460::set_bits_from_masks(const QByteArray &image, bool to_compare)

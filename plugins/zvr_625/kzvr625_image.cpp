@@ -132,7 +132,13 @@ bool KZVR625::write_eeprom(KProto *proto)
     // as 0xFF.
     QByteArray image(int(image_base) + image_span, char(0xFF));
     walk_all(wte, &image);
-    return proto && proto->write_cfg_block(image_base, image.mid(image_base));
+    if (!proto || !proto->write_cfg_block(image_base, image.mid(image_base))) {
+        // Reported as the other pages report a refused write; the window
+        // then keeps the page modified.
+        report_write_failure();
+        return false;
+    }
+    return true;
 }
 
 bool KZVR625::compare_file(QIODevice *file)

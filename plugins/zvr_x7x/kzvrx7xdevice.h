@@ -171,6 +171,17 @@ private:
     // Each channel's threshold limits from its own input's range (read and
     // load walks).
     void thresholds_follow_inputs();
+    // Each channel's thresholds ranged by its input and taken from the store
+    // once more, after every limit is in (read and load).
+    template <class Functor>
+    void take_thresholds_again(Functor &shared, void *data);
+    // The editors no row stores (the filter power, the wire's equivalent
+    // temperature, the threshold editors of a page without threshold rows)
+    // and the range marks, as a fresh page shows them with the values just
+    // read or loaded.
+    void show_unstored_values();
+    // Marks each pair of limits whose span is too small, unmarks the others.
+    void mark_range_spans(int channel);
     QStackedLayout *page_stack();
 };
 

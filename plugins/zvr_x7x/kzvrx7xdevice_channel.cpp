@@ -114,6 +114,31 @@ void KZVRx7xDevice::range_limit_changed(int channel, int sensor_id, QDoubleSpinB
     set_threshold_ranges(f, sensor_id);
 }
 
+// The marks of all three pairs of limits as their values stand now. A read
+// or a load sets the limits one by one and each change marks its pair as it
+// finds it then; a pair the walk does not change keeps an earlier mark.
+void KZVRx7xDevice::mark_range_spans(int channel)
+{
+    if (channel < 0 || channel > 1 || channel >= channel_forms.size())
+        return;
+    Ui::KZVRx7x *f = channel_forms[channel];
+    const struct
+    {
+        int sensor_id;
+        QDoubleSpinBox *min_spin;
+        QDoubleSpinBox *max_spin;
+    } pairs[] = {
+        {int(channel_chars[channel].data.id), f->t_min_spin, f->t_max_spin},
+        {KSensorRange::linear_voltage_id, f->v_min_spin, f->v_max_spin},
+        {KSensorRange::linear_resistance_id, f->r_min_spin, f->r_max_spin},
+    };
+    for (const auto &pair : pairs) {
+        const QString style = range_span_ok(f, pair.sensor_id) ? QString() : red_style;
+        pair.min_spin->setStyleSheet(style);
+        pair.max_spin->setStyleSheet(style);
+    }
+}
+
 void KZVRx7xDevice::tLimitChanged(double)
 {
     const int channel = range_sender_channel(&Ui::KZVRx7x::t_max_spin, &Ui::KZVRx7x::t_min_spin, "t_min_spin");

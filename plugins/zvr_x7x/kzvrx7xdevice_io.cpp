@@ -15,8 +15,22 @@
 #include "ui_kzvrx7x.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVector>
+
+#include <cmath>
+
+namespace {
+
+// The temperature limit rows of channel 1 (channel 2 in the next row).
+constexpr int t_max_row = 4;
+constexpr int t_min_row = 6;
+
+} // namespace
 
 bool KZVRx7xDevice::read_cfg_from_device(KProto *proto)
 {
@@ -35,6 +49,8 @@ bool KZVRx7xDevice::read_cfg_from_device(KProto *proto)
     walk(etw, image);
     for (quint8 channel = 0; channel < channel_forms.size(); ++channel)
         load_channel_extras(channel, *image, false);
+    take_thresholds_again(etw, image);
+    show_unstored_values();
     step_progress(1);
     tree_root->set_visible(true);
     delete image;
@@ -67,6 +83,61 @@ void KZVRx7xDevice::config_to_widgets()
     walk(ctw, ctw.data);
     thresholds_follow_inputs();
     KAnIODevice::config_to_widgets();
+    take_thresholds_again(ctw, ctw.data);
+    show_unstored_values();
+}
+
+// The second walk sets the thresholds before the limits they are ranged
+// by: a value or a mark (a stored value outside the range) would hang on
+// the limits the page held before. Once every limit is in, each channel's
+// thresholds take their input's range and their stored values once more.
+template <class Functor>
+void KZVRx7xDevice::take_thresholds_again(Functor &shared, void *data)
+{
+    thresholds_follow_inputs();
+    for (int channel = 0; channel < channel_forms.size() && channel < 2; ++channel) {
+        Ui::KZVRx7x *f = channel_forms[channel];
+        for (QSpinBox *spin : {f->high_threshold_spin, f->low_threshold_spin}) {
+            KWidgetTreeItem *item = tree_root->find_by_editor(spin);
+            if (!item)
+                continue;
+            Functor taker = shared;
+            taker.data = data;
+            taker.device = this;
+            taker.action(item);
+        }
+    }
+}
+
+// The filter power only works out alpha and beta when a user sets it; the
+// device and the file keep alpha and beta alone. What a user set for an
+// earlier device would otherwise stand beside values it did not make. The
+// wire's equivalent temperature follows the wire resistance, but the walk
+// sets the resistance before the range it is taken against, and an
+// unchanged resistance does not work it out again. A page without threshold
+// rows never shows nor stores its threshold editors: they take the range of
+// the channel's input and their defaults within it, not what earlier inputs
+// left them. The range marks are those of the limits read.
+void KZVRx7xDevice::show_unstored_values()
+{
+    for (int channel = 0; channel < channel_forms.size(); ++channel) {
+        Ui::KZVRx7x *f = channel_forms[channel];
+        {
+            const QSignalBlocker blocker(f->ab_power_spin);
+            f->ab_power_spin->setValue(f->ab_power_spin->minimum());
+        }
+        wire_res_to_temp(f, f->wire_res_spin->value());
+        double high = 0, low = 0;
+        if (!threshold_rows && channel < 2 && shown_default(t_max_row + channel, &high)
+            && shown_default(t_min_row + channel, &low)) {
+            const QSignalBlocker high_blocker(f->high_threshold_spin);
+            const QSignalBlocker low_blocker(f->low_threshold_spin);
+            set_threshold_ranges(f, int(channel_chars[channel].data.id));
+            f->high_threshold_spin->setValue(int(std::trunc(high)));
+            f->low_threshold_spin->setValue(int(std::trunc(low)));
+        }
+        mark_range_spans(channel);
+    }
 }
 
 // The walk visits the thresholds before the voltage and resistance limits,
@@ -130,6 +201,7 @@ KConfigNode *KZVRx7xDevice::read_config(bool compare, const QByteArray &text, co
         return name == p.section_header(true) || name == p.section_header(false);
     };
     // Sections are taken in file order, whichever channel comes first.
+    QVector<bool> given(channel_forms.size(), false);
     for (KConfigNode *section : root->children) {
         int channel = -1;
         const QString name = section->name.trimmed();
@@ -145,9 +217,21 @@ KConfigNode *KZVRx7xDevice::read_config(bool compare, const QByteArray &text, co
         bool ok = false;
         const short id = id_node->value.toString().trimmed().toShort(&ok, 10);
         KSensorRef *ref = lookupSensor(ok ? int(id) : 0);
+        if (channel < given.size())
+            given[channel] = true;
         if (compare)
             show_compare_sensor(quint8(channel), ref, file_name);
         else
+            apply_sensor(quint8(channel), ref);
+    }
+    // A channel the file gives no sensor takes its default sensor, as its
+    // rows without a key take their defaults: it would otherwise keep the
+    // sensor the page showed before the file.
+    for (int channel = 0; !compare && channel < given.size() && channel < pages; ++channel) {
+        double id = 0;
+        if (given.at(channel) || !shown_default(row + channel, &id))
+            continue;
+        if (KSensorRef *ref = lookupSensor(int(quint16(std::trunc(id)))))
             apply_sensor(quint8(channel), ref);
     }
     return root;

@@ -1,5 +1,7 @@
 #include "queuedinput.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -61,6 +63,13 @@ void key(QWidget *widget, int key)
 int pending()
 {
     return QWindowSystemInterface::windowSystemEventsQueued();
+}
+
+void deliver()
+{
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->wakeUp();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 } // namespace queuedinput

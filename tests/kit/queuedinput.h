@@ -23,6 +23,10 @@ void wheel(QWidget *widget, int steps);
 void key(QWidget *widget, int key);
 // Events the window system still holds for the application.
 int pending();
+// Delivers what the window system holds, as the application's next event
+// processing does once anything wakes it (input that an event loop excluded
+// stays queued until then).
+void deliver();
 
 } // namespace queuedinput
 

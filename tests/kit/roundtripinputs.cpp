@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 
 RoundTripInputs::RoundTripInputs()
     : boxes(new MessageBoxAnswerer(QMessageBox::Yes))
@@ -28,6 +29,7 @@ RoundTripInputs::RoundTripInputs()
         return;
     }
     trip.reset(new RoundTrip(lines, folder.path()));
+    trip->boxes = boxes.get();
 }
 
 RoundTripInputs::~RoundTripInputs() = default;
@@ -87,12 +89,32 @@ QString RoundTripInputs::check(Kind kind, const QByteArray &input)
         return QString();
     const QByteArray rest = input.mid(1);
     const int boxes_before = boxes->count();
-    const QString fault = kind == DeviceImage ? trip->from_device_image(model, rest)
-                                              : trip->from_config_file(model, rest);
+    QString fault = kind == DeviceImage ? trip->from_device_image(model, rest)
+                                        : trip->from_config_file(model, rest);
     features << (1u << 24 | quint32(model) << 16 | quint32(trip->last_stage) << 8
                  | quint32(qMin(boxes->count() - boxes_before, 3)));
     note_features(model, kind);
     if (fault.isEmpty())
+        fault = after_varied_seed(model, kind, rest);
+    if (fault.isEmpty())
         return QString();
     return lines.models.at(model).name + QStringLiteral(": ") + fault;
+}
+
+QString RoundTripInputs::after_varied_seed(int model, Kind kind, const QByteArray &rest)
+{
+    const bool image = kind == DeviceImage;
+    const QByteArray seed = trip->seed(model, image ? QStringLiteral("varied") : QStringLiteral("varied.cfg"));
+    if (seed.isEmpty())
+        return QStringLiteral("no varied seed of the model");
+    const RoundTrip::Source source = image ? RoundTrip::FromDevice : RoundTrip::FromFile;
+    std::unique_ptr<KDevice> used = trip->fresh_page(model);
+    if (!trip->take(used.get(), source, seed))
+        return QStringLiteral("a fresh page refused the varied seed");
+    const QString fault = trip->same_as_fresh(model, used.get(), source, image ? lines.image_at(model, rest) : rest);
+    used.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (fault.isEmpty())
+        return QString();
+    return QStringLiteral("a page that read the varied seed, taking this: ") + fault;
 }

@@ -16,9 +16,12 @@ class RoundTrip;
 // Arbitrary bytes as a round trip of one model: the first byte picks the
 // model (modulo the number of models, in DeviceLines order), the rest is the
 // device's image or a configuration file, read onto a fresh page; the page
-// writes it back and the round trip must hold (RoundTrip). The fuzz targets
-// and the test that runs their seed files both check through here, so both
-// check the same thing.
+// writes it back and the round trip must hold (RoundTrip). The same bytes,
+// read onto a page of the model that had read the model's varied seed
+// first, must give what they give on the fresh page: the same page on the
+// screen, the same write-back and the same saved file
+// (RoundTrip::same_as_fresh). The fuzz targets and the test that runs their
+// seed files both check through here, so both check the same thing.
 //
 // Made after the application object. It loads the plug-ins from plugins/
 // beside the program, keeps a temporary folder for the files and answers
@@ -39,7 +42,8 @@ public:
     // False when the plug-ins did not load (error says why).
     bool ready() const { return error.isEmpty(); }
 
-    // Empty when the round trip holds; else the model and what went wrong.
+    // Empty when the round trip and the history check hold; else the model
+    // and what went wrong.
     QString check(Kind kind, const QByteArray &input);
 
     // The model that the first byte picks; -1 for an empty input.
@@ -58,6 +62,9 @@ public:
 
 private:
     void note_features(int model, Kind kind);
+    // The history check: empty when the page that read the varied seed
+    // takes rest as a fresh page does.
+    QString after_varied_seed(int model, Kind kind, const QByteArray &rest);
 
     QTemporaryDir folder;
     QHash<int, QByteArray> fresh_memory; // per model: a fresh page's write, device memory

@@ -57,9 +57,8 @@ void item_texts(const QAbstractItemModel *model, const QModelIndex &parent, QStr
 
 // What the picture draws, as a digest of a small rendering: pictures made
 // as bytes (a rack, a scheme with its labels) have no file to compare.
-QString picture_state(QSvgWidget *svg)
+QString picture_state(QSvgRenderer *renderer)
 {
-    QSvgRenderer *renderer = svg->renderer();
     if (!renderer || !renderer->isValid())
         return QStringLiteral("no picture");
     QImage image(64, 64, QImage::Format_ARGB32);
@@ -138,19 +137,42 @@ QString contents(QWidget *w)
     }
     // The plug-ins carry their own copy of the picture class, so it is told
     // by name; its layout is the one of the header all of them are built from.
+    // Its own renderer accessor: it parses a picture that waits to be
+    // parsed until it is needed, as it would be to be seen.
     if (w->inherits("KSvgWidget")) {
         auto svg = static_cast<KSvgWidget *>(w);
-        return QStringLiteral("file \"%1\" %2").arg(svg->loaded_path(), picture_state(svg));
+        return QStringLiteral("file \"%1\" %2").arg(svg->loaded_path(), picture_state(svg->renderer()));
     }
     if (auto svg = qobject_cast<QSvgWidget *>(w))
-        return picture_state(svg);
+        return picture_state(svg->renderer());
     return QString();
+}
+
+// The children of parent in the order a user reads them: the widgets an
+// item view places in its cells row by row and column by column (the order
+// the view made them in is its own history), then the others as they come.
+QObjectList reading_order(QWidget *parent)
+{
+    QObjectList children = parent->children();
+    auto view = qobject_cast<QAbstractItemView *>(parent->parentWidget());
+    if (!view || view->viewport() != parent || !view->model())
+        return children;
+    const QAbstractItemModel *model = view->model();
+    QObjectList ordered;
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+            QWidget *cell = view->indexWidget(model->index(row, column, view->rootIndex()));
+            if (cell && children.removeOne(cell))
+                ordered << cell;
+        }
+    }
+    return ordered + children;
 }
 
 void walk(QWidget *root, QWidget *parent, const QString &path, QStringList &lines)
 {
     QHash<QString, int> unnamed;
-    for (QObject *child : parent->children()) {
+    for (QObject *child : reading_order(parent)) {
         auto w = qobject_cast<QWidget *>(child);
         if (!w)
             continue;
@@ -167,6 +189,9 @@ void walk(QWidget *root, QWidget *parent, const QString &path, QStringList &line
         const QString held = contents(w);
         if (!held.isEmpty())
             line += QLatin1Char(' ') + held;
+        // A page marks a value it cannot show with a style sheet.
+        if (!w->styleSheet().isEmpty())
+            line += QStringLiteral(" style \"%1\"").arg(w->styleSheet());
         lines << line;
         walk(root, w, here, lines);
     }

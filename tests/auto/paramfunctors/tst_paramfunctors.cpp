@@ -4,6 +4,7 @@
 #include "kconfignode.h"
 #include "kparamdesc.h"
 #include "kparamfunctors.h"
+#include "kparamwidgets.h"
 #include "kwidgettreeitem.h"
 
 #include <QtTest>
@@ -118,6 +119,7 @@ private slots:
     void image_to_editors();
     void hooks_decide();
     void file_tree_to_editors();
+    void taken_values_forget_what_was_shown();
     void editors_to_file_tree();
     void compare_columns();
     void own_compare_functor();
@@ -234,8 +236,10 @@ void tst_ParamFunctors::file_tree_to_editors()
 
     QCOMPARE(f.action(fx.items[0]), 0);           // spaced section form read alike
     QCOMPARE(fx.combo.currentIndex(), 2);
-    QCOMPARE(f.action(fx.items[2]), -1);          // no number: editor kept
-    QCOMPARE(fx.c.value(), -1);
+    // No number: the row's default, as for a missing key; the editor does
+    // not keep what it held before the file.
+    QCOMPARE(f.action(fx.items[2]), -1);
+    QCOMPARE(fx.c.value(), 3);
     QCOMPARE(f.action(fx.items[4]), 4);
     QCOMPARE(fx.e.value(), 12.5);
     QCOMPARE(f.action(fx.items[3]), 3);           // rows without an address too
@@ -246,6 +250,73 @@ void tst_ParamFunctors::file_tree_to_editors()
     QCOMPARE(f.action(fx.items[1]), -1);
     QCOMPARE(fx.b.value(), 2);
     QCOMPARE(page.to_calls, calls);
+
+    // So does a missing section.
+    QScopedPointer<KConfigNode> other(parse_config("[Common]\r\nA = 1\r\n"));
+    f.data = other.data();
+    fx.d.setValue(9);
+    QCOMPARE(f.action(fx.items[3]), -1);
+    QCOMPARE(fx.d.value(), 4);
+    QCOMPARE(page.to_calls, calls);
+}
+
+// What a read or a load shows comes from the value taken alone: an earlier
+// out-of-range mark, the rows an earlier choice showed and an earlier value
+// under an erased float all go.
+void tst_ParamFunctors::taken_values_forget_what_was_shown()
+{
+    const QString red = QString::fromLatin1(out_of_range_style);
+    Fixture fx;
+    // A combo of two items whose child row shows only for item 1.
+    QComboBox combo;
+    combo.addItems({"0", "1"});
+    QSpinBox child_editor;
+    KWidgetTreeItem root(-1, 2, nullptr, nullptr, nullptr, nullptr, false, true);
+    auto item = new KWidgetTreeItem(0, -1, nullptr, &combo, nullptr, nullptr, false, true);
+    root.addChild("11", item);
+    item->addChild("01", new KWidgetTreeItem(-1, 0, nullptr, &child_editor, nullptr, nullptr, false, true));
+    combo.setCurrentIndex(1);
+    root.set_visible(true);
+    QCOMPARE(item->value_index, 1);
+
+    QByteArray image(16, char(0xFF));
+    etw_t e = etw;
+    e.data = &image;
+    e.device = nullptr;
+    image[4] = char(0x30); // field 3: no item of two
+    QCOMPARE(e.action(item), 0);
+    QCOMPARE(combo.currentIndex(), -1);
+    QCOMPARE(combo.styleSheet(), red);
+    QCOMPARE(item->value_index, 0); // the rows of its first item, not those of item 1
+    root.set_visible(true);
+    QVERIFY(child_editor.isHidden());
+    image[4] = char(0x10); // field 1
+    QCOMPARE(e.action(item), 0);
+    QCOMPARE(combo.currentIndex(), 1);
+    QVERIFY(combo.styleSheet().isEmpty()); // a value it holds takes the mark away
+
+    // The same from a file: a value it holds unmarks, one it does not marks.
+    QScopedPointer<KConfigNode> tree(parse_config("[Common]\r\nA = 7\r\nC = 12\r\n"));
+    ctw_t c = ctw;
+    c.data = tree.data();
+    c.device = nullptr;
+    fx.c.setStyleSheet(red);
+    QCOMPARE(c.action(fx.items[2]), 2);
+    QCOMPARE(fx.c.value(), 12);
+    QVERIFY(fx.c.styleSheet().isEmpty());
+    QCOMPARE(c.action(item), 0);
+    QCOMPARE(combo.styleSheet(), red);
+
+    // An erased float row (no number) marks the row's default, not the value
+    // the editor held before.
+    fx.f.setValue(42);
+    QByteArray erased(16, char(0xFF));
+    etw_t n = etw;
+    n.data = &erased;
+    n.device = nullptr;
+    QCOMPARE(n.action(fx.items[5]), 5);
+    QCOMPARE(fx.f.value(), 6.0);
+    QCOMPARE(fx.f.styleSheet(), red);
 }
 
 void tst_ParamFunctors::editors_to_file_tree()

@@ -357,6 +357,51 @@ private:
     KDevice *page;
 };
 
+// The same numbers every run: a small linear congruential generator.
+class Draw
+{
+public:
+    explicit Draw(quint32 seed)
+        : state(seed * 2654435761u + 12345u)
+    {
+    }
+    quint32 next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+
+private:
+    quint32 state;
+};
+
+// Every value of a file drawn at random (-3 to 300), the device section and
+// the keys kept; the slave address line gets random entries as well.
+QByteArray noise_file(const QByteArray &text, quint32 seed)
+{
+    Draw draw(seed);
+    QList<QByteArray> out;
+    bool device_section = false;
+    for (QByteArray line : text.split('\n')) {
+        const QByteArray bare = line.trimmed();
+        if (bare.startsWith('['))
+            device_section = bare == "[Device]";
+        const int equals = line.indexOf('=');
+        if (!device_section && equals > 0) {
+            if (line.startsWith("YLM_Addr")) {
+                QByteArray entries;
+                for (int i = 0; i < int(draw.next() % 8); ++i)
+                    entries += QByteArray::number(int(draw.next() % 304) - 3).rightJustified(4, ' ');
+                line = line.left(equals + 1) + entries + '\r';
+            } else {
+                line = line.left(equals + 1) + ' ' + QByteArray::number(int(draw.next() % 304) - 3) + '\r';
+            }
+        }
+        out << line;
+    }
+    return out.join('\n');
+}
+
 } // namespace
 
 class tst_roundtrip : public QObject
@@ -374,9 +419,20 @@ private slots:
     void through_the_transport();
     void damaged_files_data();
     void damaged_files();
+    void history_data();
+    void history();
+    void failures_part_way_data();
+    void failures_part_way();
+    void upgrade_keeps_settings_data();
+    void upgrade_keeps_settings();
 
 private:
     void models_table();
+    // What a device holds or a file says, by name: a fuzz seed's kind
+    // ("defaults", "varied", "blank", "varied.cfg", ...), "noise" (every
+    // byte of the configuration windows drawn at random: codes no page can
+    // show) or "noise.cfg" (the varied file with every value drawn at random).
+    QByteArray input(int model, const QString &kind);
     // A fresh page of the model, set by a user with its line's set when
     // varied; an empty text, or why the set does not fit the model.
     QString prepare(int model, bool varied, std::unique_ptr<KDevice> *page);
@@ -648,6 +704,178 @@ void tst_roundtrip::through_the_transport()
     QCOMPARE(memory->toHex(' '), written.toHex(' '));
     QCOMPARE(boxes.count(), 0);
     link.disconnect_device();
+}
+
+QByteArray tst_roundtrip::input(int model, const QString &kind)
+{
+    if (kind == QLatin1String("noise")) {
+        int size = 0;
+        for (const DeviceLines::Window &window : lines.models.at(model).line->windows)
+            size += window.size;
+        Draw draw(quint32(model) + 1);
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(draw.next());
+        return lines.image_at(model, bytes);
+    }
+    if (kind == QLatin1String("noise.cfg"))
+        return noise_file(trip->seed(model, QStringLiteral("varied.cfg")), quint32(model) + 1);
+    return trip->seed(model, kind);
+}
+
+// A page takes settings from the device, a dump or a file after it held
+// others: it read a device or loaded a file (A), or also showed a compare
+// with it and went Back, or a user set it. It must then show, write and save
+// what a fresh page taking the same settings (B) shows, writes and saves:
+// editors, lists, marks, pictures and the rows shown. B is every kind of
+// settings, codes no page can show among them.
+void tst_roundtrip::history_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QStringList images = {"defaults", "varied", "blank", "noise"};
+    const QStringList files = {"defaults.cfg", "varied.cfg", "noise.cfg"};
+    const struct
+    {
+        RoundTrip::Source source;
+        const char *name;
+        QStringList histories;
+    } sources[] = {
+        {RoundTrip::FromDevice, "device", {"read", "compared", "user"}},
+        {RoundTrip::FromDump, "dump", {"read", "user"}},
+        {RoundTrip::FromFile, "file", {"read", "compared", "user"}},
+    };
+    for (int i = 0; i < lines.models.size(); ++i) {
+        const QString name = lines.models.at(i).name;
+        for (const auto &source : sources) {
+            const bool file = source.source == RoundTrip::FromFile;
+            for (const QString &history : source.histories) {
+                for (const QString &after : file ? files : images) {
+                    // Something other than what comes after.
+                    QString before = file ? QStringLiteral("varied.cfg") : QStringLiteral("varied");
+                    if (after == before)
+                        before = file ? QStringLiteral("noise.cfg") : QStringLiteral("noise");
+                    if (history == QLatin1String("user"))
+                        before = QStringLiteral("the user's set");
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2 %3, then the %4 %5")
+                                                 .arg(name, history, before, source.name, after)))
+                        << i << int(source.source) << history << before << after;
+                }
+            }
+        }
+    }
+}
+
+void tst_roundtrip::history()
+{
+    QFETCH(int, model);
+    QFETCH(int, source);
+    QFETCH(QString, history);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    trip->boxes = &boxes;
+    const auto from = RoundTrip::Source(source);
+    // What came before goes in as from the device, or from a file.
+    const RoundTrip::Source earlier = from == RoundTrip::FromFile ? RoundTrip::FromFile : RoundTrip::FromDevice;
+    std::unique_ptr<KDevice> page;
+    if (history == QLatin1String("user")) {
+        const QString unfit = prepare(model, true, &page);
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit));
+        // The additional rows shown are the user's view, not a setting:
+        // Advanced once more gives the view a fresh page has.
+        if (set_of(lines.models.at(model).line->name).contains(QStringLiteral("#advanced")))
+            page->toggle_advanced();
+    } else {
+        page = trip->fresh_page(model);
+        QVERIFY(trip->take(page.get(), earlier, input(model, before)));
+        if (history == QLatin1String("compared"))
+            QVERIFY(trip->compare_and_back(page.get(), earlier, input(model, before)));
+    }
+    const QByteArray settings = input(model, after);
+    QVERIFY(!settings.isEmpty());
+    const QString fault = trip->same_as_fresh(model, page.get(), from, settings);
+    trip->boxes = nullptr;
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The window's read, compare and write, each block or byte transfer of it
+// refused by the device in turn: each time the operation answers false, the
+// failure is reported once, and the page is as it was before: on the
+// screen, in what it writes and in what it saves.
+void tst_roundtrip::failures_part_way_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("device");
+    for (int i = 0; i < lines.models.size(); ++i) {
+        const QString name = lines.models.at(i).name;
+        for (const QString &device : {QStringLiteral("defaults"), QStringLiteral("noise")}) {
+            QTest::newRow(qPrintable(name + QStringLiteral(", read ") + device)) << i << int(RoundTrip::Read) << device;
+            QTest::newRow(qPrintable(name + QStringLiteral(", compare ") + device))
+                << i << int(RoundTrip::Compare) << device;
+        }
+        QTest::newRow(qPrintable(name + QStringLiteral(", write"))) << i << int(RoundTrip::Write)
+                                                                    << QStringLiteral("blank");
+    }
+}
+
+void tst_roundtrip::failures_part_way()
+{
+    QFETCH(int, model);
+    QFETCH(int, operation);
+    QFETCH(QString, device);
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    trip->boxes = &boxes;
+    // A page that holds other settings than the device.
+    std::unique_ptr<KDevice> page = trip->fresh_page(model);
+    QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, input(model, QStringLiteral("varied"))));
+    int transfers = 0;
+    const QString fault = trip->failures_part_way(model, page.get(), RoundTrip::Operation(operation),
+                                                  input(model, device), &transfers);
+    trip->boxes = nullptr;
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(transfers > 0);
+}
+
+// A YLM firmware upgrade keeps the device's settings: the page reads them
+// before the upload and writes back what it read, also what its editors
+// cannot hold (noise), on a device that keeps its memory through the new
+// firmware and on one that forgets it.
+void tst_roundtrip::upgrade_keeps_settings_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("forgets");
+    for (int i = 0; i < lines.models.size(); ++i) {
+        if (!lines.models.at(i).line->name.startsWith(QLatin1String("YLM")))
+            continue;
+        for (const char *device : {"defaults", "varied", "blank", "noise"}) {
+            for (bool forgets : {false, true}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2%3")
+                                             .arg(lines.models.at(i).name, QLatin1String(device),
+                                                  QLatin1String(forgets ? ", forgets" : ""))))
+                    << i << QString::fromLatin1(device) << forgets;
+            }
+        }
+    }
+}
+
+void tst_roundtrip::upgrade_keeps_settings()
+{
+    QFETCH(int, model);
+    QFETCH(QString, device);
+    QFETCH(bool, forgets);
+    MessageBoxAnswerer boxes;
+    trip->boxes = &boxes;
+    bool upgraded = false;
+    const QString fault = trip->through_upgrade(model, input(model, device), forgets, &upgraded);
+    trip->boxes = nullptr;
+    QVERIFY(upgraded);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(tst_roundtrip)

@@ -2,7 +2,8 @@
 // targets check an input: the first byte picks the model, the rest is read
 // onto a fresh page as the device's image or as a configuration file, written
 // back, read onto another fresh page and written again; both writes must be
-// the same bytes.
+// the same bytes. A page that read the model's varied seed first must take
+// the input as the fresh page did.
 #include "roundtripinputs.h"
 
 #include <QDir>

@@ -619,8 +619,9 @@ void tst_Ylm308::loadTakesTheList_data()
                                      << QStringList{"12", "3"};
     QTest::newRow("line with LF") << QByteArray("[YLM_Addr]\nYLM_Addr =  12   3\n")
                                   << QStringList{"12", "3"};
-    QTest::newRow("no line: the quantity decides") << QByteArray()
-                                                   << (QStringList{"40"} + numbers(2, 5));
+    // Without the line the quantity decides, and the addresses are those a
+    // fresh page shows, not the one typed before the file.
+    QTest::newRow("no line: the quantity decides") << QByteArray() << numbers(1, 5);
 }
 
 void tst_Ylm308::loadTakesTheList()
@@ -715,8 +716,10 @@ void tst_Ylm308::failedListRead()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Read device failed!"));
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
-    QCOMPARE(addresses(page), numbers(1, 16)); // the table keeps its columns
-    QCOMPARE(page.plc_face->form->mb_address_spin->value(), 5);
+    // The list is read before the page takes the block: the page is as it
+    // was, the block's values not half shown beside the old list.
+    QCOMPARE(addresses(page), numbers(1, 16));
+    QCOMPARE(page.plc_face->form->mb_address_spin->value(), 1);
 
     // A failed block read changes nothing at all and reads no list.
     MemoryProto silent;

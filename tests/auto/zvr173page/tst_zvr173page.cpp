@@ -308,15 +308,17 @@ void tst_zvr173page::resistance_from_table_data()
     QTest::addColumn<float>("intercept");
     QTest::addColumn<int>("r_min");
     QTest::addColumn<int>("r_max");
-    // The page read shows 50..120 Ohm unless the stored table gives a range.
+    // The page read shows the range the stored table gives; without one,
+    // not the 50..120 Ohm it showed before but what a fresh page shows, the
+    // editors' whole range (-1: the editor's minimum or maximum).
     QTest::newRow("one segment") << 1 << 0.1f << 3.5f << 5 << 165;
     QTest::newRow("falling") << 1 << -0.1f << 20.5f << 5 << 165;
     QTest::newRow("rounded, clamped") << 1 << 0.07f << 3.5f << 7 << 235;
-    QTest::newRow("two segments") << 2 << 0.1f << 3.5f << 50 << 120;
-    QTest::newRow("flat") << 1 << 0.f << 3.5f << 50 << 120;
-    QTest::newRow("slope not a number") << 1 << nan << 3.5f << 50 << 120;
-    QTest::newRow("intercept not a number") << 1 << 0.1f << nan << 50 << 120;
-    QTest::newRow("beyond 2^31") << 1 << 1e-12f << 3.5f << 50 << 120;
+    QTest::newRow("two segments") << 2 << 0.1f << 3.5f << -1 << -1;
+    QTest::newRow("flat") << 1 << 0.f << 3.5f << -1 << -1;
+    QTest::newRow("slope not a number") << 1 << nan << 3.5f << -1 << -1;
+    QTest::newRow("intercept not a number") << 1 << 0.1f << nan << -1 << -1;
+    QTest::newRow("beyond 2^31") << 1 << 1e-12f << 3.5f << -1 << -1;
 }
 
 void tst_zvr173page::resistance_from_table()
@@ -346,8 +348,8 @@ void tst_zvr173page::resistance_from_table()
     g->r_min_spin->setValue(50);
     g->r_max_spin->setValue(120);
     QVERIFY(page->read_cfg_from_device(&proto));
-    QCOMPARE(int(g->r_min_spin->value()), r_min);
-    QCOMPARE(int(g->r_max_spin->value()), r_max);
+    QCOMPARE(int(g->r_min_spin->value()), r_min < 0 ? int(g->r_min_spin->minimum()) : r_min);
+    QCOMPARE(int(g->r_max_spin->value()), r_max < 0 ? int(g->r_max_spin->maximum()) : r_max);
     QVERIFY(boxes.boxes.isEmpty());
 }
 

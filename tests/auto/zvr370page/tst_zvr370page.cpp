@@ -435,8 +435,10 @@ void tst_zvr370page::reset_takes_no_user_input()
     QCOMPARE(channel(*page, 0)->splitting_combo->currentIndex(), 1);
 
     // The turn was real: the caller's next event processing delivers it.
-    QTRY_COMPARE(queuedinput::pending(), 0);
-    QTRY_COMPARE(address->value(), 2);
+    QCOMPARE(queuedinput::pending(), 1);
+    queuedinput::deliver();
+    QCOMPARE(queuedinput::pending(), 0);
+    QCOMPARE(address->value(), 2);
     QCOMPARE(boxes.count(), 0);
 }
 

@@ -182,8 +182,9 @@ void tst_zvr460image::hook_to_widget_data()
     QTest::newRow("0 reads as None") << 6 << 0.0f << true << 0.0f;
     QTest::newRow("code 3") << 6 << 3.0f << true << 3.0f;
     QTest::newRow("code 10") << 30 << 10.0f << true << 10.0f;
-    QTest::newRow("code 11 names no module") << 6 << 11.0f << false << 11.0f;
-    QTest::newRow("erased byte") << 6 << 255.0f << false << 255.0f;
+    // A code of no module gives no choice (-1), not the choice shown before.
+    QTest::newRow("code 11 names no module") << 6 << 11.0f << true << -1.0f;
+    QTest::newRow("erased byte") << 6 << 255.0f << true << -1.0f;
     QTest::newRow("Modbus address unchanged") << 0 << 127.0f << true << 127.0f;
     QTest::newRow("channel row unchanged") << 10 << 3.0f << true << 3.0f;
 }

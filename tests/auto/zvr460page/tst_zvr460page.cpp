@@ -323,8 +323,9 @@ void tst_zvr460page::module_byte_read_data()
     QTest::newRow("0 is None") << 0 << "None";
     QTest::newRow("3") << 3 << "2 channels monitored";
     QTest::newRow("10") << 10 << "ZVR-809";
-    QTest::newRow("11 names no module") << 11 << "ZVR-370-11X";
-    QTest::newRow("FF names no module") << 0xFF << "ZVR-370-11X";
+    // No module of the table: no choice, marked, whatever was shown before.
+    QTest::newRow("11 names no module") << 11 << "";
+    QTest::newRow("FF names no module") << 0xFF << "";
 }
 
 void tst_zvr460page::module_byte_read()
@@ -336,9 +337,11 @@ void tst_zvr460page::module_byte_read()
     rack.combo(2)->setCurrentIndex(5);
     QVERIFY(rack.read(image_with(defaults16, 11, QByteArray(1, char(byte)))));
     QCOMPARE(rack.combo(2)->currentText(), shown);
-    // The stored byte goes back as it came when it names a module.
+    QCOMPARE(rack.combo(2)->styleSheet().isEmpty(), byte <= 10);
+    // The stored byte goes back as it came when it names a module; a place
+    // without a choice is not written, its byte stays 0xFF.
     const QByteArray back = rack.write();
-    QCOMPARE(int(quint8(back.at(11))), byte <= 10 ? byte : 5);
+    QCOMPARE(int(quint8(back.at(11))), byte <= 10 ? byte : 0xFF);
 }
 
 void tst_zvr460page::failed_device_operations_data()

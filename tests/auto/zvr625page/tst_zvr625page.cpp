@@ -382,11 +382,16 @@ void tst_zvr625page::write_window_layout()
         "02 01 ff ff 03 03 01 02 00 ff 81 00 ff ff ff ff ff ff ff 00 ff ff ff 00 07 01 07 01 00");
     QCOMPARE(window.toHex(' '), expected.toHex(' '));
 
-    // A refused block, or no endpoint at all, is a failed write.
+    // A refused block, or no endpoint at all, is a failed write, reported
+    // each time as the other pages report one.
+    MessageBoxAnswerer boxes;
     MemoryProto refusing;
     refusing.fail(MemoryProto::WriteCfgBlock);
     QVERIFY(!page->write_eeprom(&refusing));
     QVERIFY(!page->write_eeprom(nullptr));
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
+    QCOMPARE(boxes.last().title, QString());
 }
 
 void tst_zvr625page::read_device()

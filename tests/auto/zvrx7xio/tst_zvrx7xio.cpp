@@ -458,7 +458,11 @@ void tst_zvrx7xio::one_channel_ignores_channel_two()
     MessageBoxAnswerer boxes;
     QVERIFY(page.load_config(config_text(0x56, {"[Channel 2]", "Sensor id = 12", ""})));
     QCOMPARE(boxes.count(), 0);
-    QCOMPARE(page.channel_chars[0].data.id, 19u);
+    // Channel 1 takes nothing of channel 2's section; a file that gives it no
+    // sensor gives it its default one, as a fresh page has it.
+    KTestConverter fresh(one_in_one_out);
+    QVERIFY(page.channel_chars[0].data.id != 12u);
+    QCOMPARE(page.channel_chars[0].data.id, fresh.channel_chars[0].data.id);
 
     // A file of another model type is refused and changes nothing.
     const QStringList before = snapshot(page);

@@ -1,0 +1,314 @@
+// A device keeps its settings on the pages of the built plug-ins, driven
+// through the calls the window makes: a rack whose module codes the page's
+// table lacks, a transceiver write the device refuses, a YLM firmware
+// upgrade over settings the editors cannot hold, and the converter filter
+// power, which no row stores. Each case also holds for a page that held
+// other settings before (the round-trip kit's same_as_fresh).
+#include "devicelines.h"
+#include "kdevice.h"
+#include "memoryproto.h"
+#include "messageboxanswerer.h"
+#include "roundtrip.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const char *const rack = "ZVR-460-102";
+const char *const transceiver = "ZVR-625-123";
+const char *const gateway = "YLM-308-100-000-100";
+const char *const module = "YLM-512-110-420-222-211";
+
+QString converter()
+{
+    return QString::fromUtf8("\u0417\u0412\u0420-370-100");
+}
+
+// The module places M1 to M3 of a rack and the modules they hold, codes at
+// addresses 9 to 11.
+const QByteArray rack_a = QByteArray::fromHex("0a0809"); // ZVR-809, ZVR-370-22X, ZVR-2XX
+const QByteArray rack_b = QByteArray::fromHex("107fff"); // codes no module of the table has
+
+// The combo of place M<n>.
+QComboBox *module_combo(KDevice *page, int place)
+{
+    return page->page->findChild<QComboBox *>(QStringLiteral("m%1_barrier_combo").arg(place));
+}
+
+// The text of a file with one key's value replaced in one section.
+QByteArray with_value(const QByteArray &text, const QByteArray &section, const QByteArray &key,
+                      const QByteArray &value)
+{
+    QList<QByteArray> lines = text.split('\n');
+    bool inside = false;
+    for (QByteArray &line : lines) {
+        const QByteArray bare = line.trimmed();
+        if (bare.startsWith('['))
+            inside = bare == section;
+        else if (inside && line.split('=').first().trimmed() == key)
+            line = key + " = " + value + '\r';
+    }
+    return lines.join('\n');
+}
+
+// The keys of one section of a file.
+QList<QByteArray> keys_of(const QByteArray &text, const QByteArray &section)
+{
+    QList<QByteArray> keys;
+    bool inside = false;
+    for (const QByteArray &line : text.split('\n')) {
+        const QByteArray bare = line.trimmed();
+        if (bare.startsWith('['))
+            inside = bare == section;
+        else if (inside && bare.contains('='))
+            keys << bare.split('=').first().trimmed();
+    }
+    return keys;
+}
+
+} // namespace
+
+class tst_keptsettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void rack_modules_the_table_lacks_data();
+    void rack_modules_the_table_lacks();
+    void rack_file_code_the_table_lacks();
+    void rack_compare_with_codes_the_table_lacks();
+    void refused_transceiver_write_is_reported();
+    void upgrade_writes_back_what_it_read_data();
+    void upgrade_writes_back_what_it_read();
+    void filter_power_after_taking_settings_data();
+    void filter_power_after_taking_settings();
+
+private:
+    int model(const QString &name) const;
+    // The device memory of a model with bytes put at an address.
+    QByteArray memory_with(const QString &name, const QString &kind, int address, const QByteArray &bytes);
+
+    DeviceLines lines;
+    QTemporaryDir folder;
+    std::unique_ptr<RoundTrip> trip;
+};
+
+void tst_keptsettings::initTestCase()
+{
+    QString error;
+    QVERIFY2(lines.load(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"), &error),
+             qPrintable(error));
+    QVERIFY(folder.isValid());
+    trip.reset(new RoundTrip(lines, folder.path()));
+}
+
+int tst_keptsettings::model(const QString &name) const
+{
+    return lines.index_of(name);
+}
+
+QByteArray tst_keptsettings::memory_with(const QString &name, const QString &kind, int address,
+                                         const QByteArray &bytes)
+{
+    QByteArray memory = trip->seed(model(name), kind);
+    memory.replace(address, bytes.size(), bytes);
+    return memory;
+}
+
+// A rack read after another rack: places whose codes name no module of the
+// table show no module, marked, not the modules of the rack read before, and
+// an unchanged write leaves their bytes 0xFF (the row is skipped): a blank
+// rack writes back blank.
+void tst_keptsettings::rack_modules_the_table_lacks_data()
+{
+    QTest::addColumn<QByteArray>("before"); // codes of M1-M3 read first
+    QTest::addColumn<QByteArray>("after");  // codes of M1-M3 read next
+    QTest::addColumn<bool>("blank");        // the whole rack blank
+    QTest::newRow("rack A, then rack B") << rack_a << rack_b << false;
+    QTest::newRow("rack A, then a blank rack") << rack_a << QByteArray::fromHex("ffffff") << true;
+    QTest::newRow("fresh page, rack B") << QByteArray() << rack_b << false;
+}
+
+void tst_keptsettings::rack_modules_the_table_lacks()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, blank);
+    MessageBoxAnswerer boxes;
+    const int index = model(QString::fromLatin1(rack));
+    std::unique_ptr<KDevice> page = trip->fresh_page(index);
+    if (!before.isEmpty())
+        QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, memory_with(rack, "varied", 9, before)));
+    const QByteArray device = blank ? QByteArray(0x10000, char(0xFF)) : memory_with(rack, "varied", 9, after);
+    MemoryProto read;
+    read.memory = device;
+    QVERIFY(page->read_cfg_from_device(&read));
+    for (int place = 1; place <= 3; ++place) {
+        QComboBox *combo = module_combo(page.get(), place);
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY2(!combo->styleSheet().isEmpty(), "a code the page cannot show is marked");
+    }
+    MemoryProto written;
+    QVERIFY(page->write_eeprom(&written));
+    QCOMPARE(written.memory.mid(9, 3).toHex(' '), QByteArray("ff ff ff"));
+    if (blank)
+        QCOMPARE(written.memory.mid(9, 16), QByteArray(16, char(0xFF)));
+    QCOMPARE(boxes.count(), 0);
+
+    // The page shows and writes what a fresh page reading the rack shows
+    // and writes, and choosing a module takes the mark away.
+    const QString fault = trip->same_as_fresh(index, page.get(), RoundTrip::FromDevice, device);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    module_combo(page.get(), 1)->setCurrentIndex(10);
+    QVERIFY(module_combo(page.get(), 1)->styleSheet().isEmpty());
+}
+
+// A file naming a module code the table lacks, loaded after rack A: the
+// place shows no module, marked, and is saved without a module key.
+void tst_keptsettings::rack_file_code_the_table_lacks()
+{
+    MessageBoxAnswerer boxes;
+    const int index = model(QString::fromLatin1(rack));
+    std::unique_ptr<KDevice> page = trip->fresh_page(index);
+    QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, memory_with(rack, "varied", 9, rack_a)));
+    QCOMPARE(module_combo(page.get(), 1)->currentText(), QStringLiteral("ZVR-809"));
+    QByteArray text;
+    QVERIFY(page->save_config(text));
+    const QByteArray file = with_value(text, "[Slot M1]", "Barrier", "16");
+    QVERIFY(file != text);
+
+    QVERIFY(page->load_config(file));
+    QCOMPARE(module_combo(page.get(), 1)->currentIndex(), -1);
+    QVERIFY(!module_combo(page.get(), 1)->styleSheet().isEmpty());
+    QByteArray saved;
+    QVERIFY(page->save_config(saved));
+    QVERIFY(!keys_of(saved, "[Slot M1]").contains("Barrier"));
+    QVERIFY(keys_of(saved, "[Slot M2]").contains("Barrier"));
+    const QString fault = trip->same_as_fresh(index, page.get(), RoundTrip::FromFile, file);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(boxes.count(), 0);
+}
+
+// Compared with a rack whose codes the table lacks, after one whose codes
+// it has: the compare fields are empty, not those of the rack compared
+// before, and each such place is marked as differing.
+void tst_keptsettings::rack_compare_with_codes_the_table_lacks()
+{
+    MessageBoxAnswerer boxes;
+    std::unique_ptr<KDevice> page = trip->fresh_page(model(QString::fromLatin1(rack)));
+    QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, memory_with(rack, "varied", 9, rack_a)));
+    QVERIFY(trip->compare_and_back(page.get(), RoundTrip::FromDevice, memory_with(rack, "varied", 9, rack_a)));
+    MemoryProto device;
+    device.memory = memory_with(rack, "varied", 9, rack_b);
+    QVERIFY(page->compare_to_device(&device));
+    for (int place = 1; place <= 3; ++place) {
+        auto compared = page->page->findChild<QLabel *>(QStringLiteral("m%1_barrier_cmp").arg(place));
+        auto mark = page->page->findChild<QLabel *>(QStringLiteral("m%1_barrier_h").arg(place));
+        QCOMPARE(compared->text(), QString());
+        QVERIFY(!mark->isHidden());
+    }
+    QCOMPARE(boxes.count(), 0);
+}
+
+// The transceiver refuses the block: the write fails, and says so once as
+// the other pages do; the window then keeps the page modified.
+void tst_keptsettings::refused_transceiver_write_is_reported()
+{
+    MessageBoxAnswerer boxes;
+    std::unique_ptr<KDevice> page = trip->fresh_page(model(QString::fromLatin1(transceiver)));
+    QProgressBar bar;
+    page->set_progress_bar(&bar);
+    MemoryProto device;
+    device.fail(MemoryProto::WriteCfgBlock);
+    QVERIFY(!page->write_eeprom(&device));
+    QCOMPARE(device.count(MemoryProto::WriteCfgBlock), 1);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
+    QCOMPARE(boxes.last().title, QString());
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+    QCOMPARE(bar.format(), QStringLiteral("Hardware fault or protocol error!"));
+}
+
+// The upgrade reads the settings before the upload and writes back the bytes
+// it read, on a device whose new firmware starts blank: what the editors
+// cannot hold comes back as it was, and so do bytes no row covers.
+void tst_keptsettings::upgrade_writes_back_what_it_read_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("gateway PLC baud byte 9, outside the list")
+        << QString::fromLatin1(gateway) << 2 << QByteArray::fromHex("09");
+    QTest::newRow("gateway interval word 7f 02 00")
+        << QString::fromLatin1(gateway) << 31 << QByteArray::fromHex("7f0200");
+    QTest::newRow("gateway bytes no row covers")
+        << QString::fromLatin1(gateway) << 5 << QByteArray::fromHex("1122334455");
+    QTest::newRow("module Out1 timeout of 256 ms")
+        << QString::fromLatin1(module) << 22 << QByteArray::fromHex("0001");
+    QTest::newRow("module interval word 7f 02 00")
+        << QString::fromLatin1(module) << 31 << QByteArray::fromHex("7f0200");
+    QTest::newRow("module bytes no row covers")
+        << QString::fromLatin1(module) << 5 << QByteArray::fromHex("11223344");
+}
+
+void tst_keptsettings::upgrade_writes_back_what_it_read()
+{
+    QFETCH(QString, model);
+    QFETCH(int, address);
+    QFETCH(QByteArray, bytes);
+    MessageBoxAnswerer boxes;
+    trip->boxes = &boxes;
+    bool upgraded = false;
+    const QString fault = trip->through_upgrade(this->model(model), memory_with(model, "varied", address, bytes),
+                                                true, &upgraded);
+    trip->boxes = nullptr;
+    QVERIFY(upgraded);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The alpha-beta filter's power only works out alpha and beta; no row
+// stores it. A user set it on a page, then the page takes settings from
+// elsewhere: it shows the power a fresh page shows with them.
+void tst_keptsettings::filter_power_after_taking_settings_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("device read") << int(RoundTrip::FromDevice) << "varied";
+    QTest::newRow("device read, another filter") << int(RoundTrip::FromDevice) << "defaults";
+    QTest::newRow("dump read") << int(RoundTrip::FromDump) << "varied";
+    QTest::newRow("file loaded") << int(RoundTrip::FromFile) << "varied.cfg";
+}
+
+void tst_keptsettings::filter_power_after_taking_settings()
+{
+    QFETCH(int, source);
+    QFETCH(QString, kind);
+    MessageBoxAnswerer boxes;
+    const int index = model(converter());
+    std::unique_ptr<KDevice> page = trip->fresh_page(index);
+    page->ensure_built();
+    auto filter = page->page->findChild<QComboBox *>(QStringLiteral("filter_combo"));
+    auto power = page->page->findChild<QSpinBox *>(QStringLiteral("ab_power_spin"));
+    QVERIFY(filter && power);
+    filter->setCurrentText(QStringLiteral("Alpha-beta filter"));
+    power->setValue(364);
+    const QByteArray settings = trip->seed(index, kind);
+
+    std::unique_ptr<KDevice> fresh = trip->fresh_page(index);
+    QVERIFY(trip->take(fresh.get(), RoundTrip::Source(source), settings));
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), settings));
+    QCOMPARE(power->value(), fresh->page->findChild<QSpinBox *>(QStringLiteral("ab_power_spin"))->value());
+    QCOMPARE(power->value(), 0);
+    const QString fault = trip->same_as_fresh(index, page.get(), RoundTrip::Source(source), settings);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+QTEST_MAIN(tst_keptsettings)
+#include "tst_keptsettings.moc"
