@@ -297,7 +297,7 @@ bool KZVR370Device::reset_defaults(bool ask)
         }
     }
     preset_splitting();
-    process_events_without_input();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
 }
 

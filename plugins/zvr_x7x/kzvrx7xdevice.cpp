@@ -21,7 +21,6 @@
 #include "ui_ktools.h"
 #include "ui_kzvrx7x.h"
 
-#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -210,19 +209,8 @@ bool KZVRx7xDevice::reset_defaults(bool ask)
     }
     // Without user input: a click handled here would act on a page half
     // reset (a write would send the defaults before the model's own presets).
-    process_events_without_input();
-    return true;
-}
-
-void KZVRx7xDevice::process_events_without_input()
-{
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // Qt's GLib event dispatcher looks at queued window-system input again
-    // only after a wake-up, and this pass has used up the one that came with
-    // the input: without a new one the input would wait for some unrelated
-    // event, however many times the caller processes events.
-    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
+    return true;
 }
 
 void KZVRx7xDevice::toggle_advanced()

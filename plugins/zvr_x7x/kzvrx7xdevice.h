@@ -148,9 +148,6 @@ protected:
     void connect_channel_page(Ui::KZVRx7x *form);
     void connect_tab_bar(QStackedLayout *stack);
     void load_all_defaults();
-    // Processes the pending events but a person's input, which stays queued
-    // for the caller's next event processing.
-    static void process_events_without_input();
     // The root widget a form was set up on.
     static QWidget *form_widget(const Ui::KZVRx7x *form);
 
