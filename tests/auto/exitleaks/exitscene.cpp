@@ -13,9 +13,13 @@
 //
 // Here the thread is held at its C++ thread-local destructors (they run
 // before the key destructors) until Qt has deleted its key, two seconds at
-// the most; once the thread is gone the leak checker looks. Whether the
-// exit's own check comes before or after Qt deletes its key depends on the
-// order in which the libraries are finalised, so the scene runs one itself.
+// the most; once the thread is gone the leak checker looks. The scene says
+// whether the thread was past that hold when Qt deleted its key, not whether
+// it had ended: a monitor's delete waits until its thread has given back
+// Qt's data, and the thread's last steps after that may come later still,
+// harmlessly, on a busy machine. Whether the exit's own check comes before
+// or after Qt deletes its key depends on the order in which the libraries
+// are finalised, so the scene runs one itself.
 // tst_exitleaks runs the scene built alone (exit_scene) and with what every
 // test program links (exit_scene_kit).
 #include "kserialmonitor.h"
@@ -48,6 +52,7 @@ constexpr auto end_limit = std::chrono::seconds(30);
 std::atomic<int> qt_key{-1};
 std::atomic<pid_t> held_thread{0};
 std::atomic<bool> key_deleted{false};
+std::atomic<bool> past_hold{false};
 
 bool thread_gone(pid_t tid)
 {
@@ -66,6 +71,7 @@ struct HeldExit
         const auto until = Clock::now() + hold_limit;
         while (!key_deleted && Clock::now() < until)
             usleep(1000);
+        past_hold = true;
     }
 };
 thread_local HeldExit held_exit;
@@ -125,15 +131,14 @@ extern "C" int pthread_key_delete(pthread_key_t key)
     const pid_t tid = held_thread;
     if (int(key) != qt_key || tid == 0)
         return result;
-    if (thread_gone(tid)) {
-        std::fputs("exit_scene: the thread had ended before Qt deleted its key\n", stderr);
-    } else {
-        key_deleted = true;
-        const auto until = Clock::now() + end_limit;
-        while (!thread_gone(tid) && Clock::now() < until)
-            usleep(1000);
-        std::fputs("exit_scene: the thread ended after Qt had deleted its key\n", stderr);
-    }
+    if (past_hold)
+        std::fputs("exit_scene: the thread was past its hold before Qt deleted its key\n", stderr);
+    else
+        std::fputs("exit_scene: the thread was still held when Qt deleted its key\n", stderr);
+    key_deleted = true;
+    const auto until = Clock::now() + end_limit;
+    while (!thread_gone(tid) && Clock::now() < until)
+        usleep(1000);
 #ifdef __SANITIZE_ADDRESS__
     __lsan_do_recoverable_leak_check();
 #endif

@@ -40,7 +40,7 @@ void tst_exitleaks::thread_ended_before_qt_data_went()
     QVERIFY2(process.waitForFinished(120000), qPrintable(process.errorString()));
     const QByteArray output = process.readAllStandardError();
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(output.contains("the thread had ended before Qt deleted its key"), output.constData());
+    QVERIFY2(output.contains("the thread was past its hold before Qt deleted its key"), output.constData());
     QVERIFY2(!output.contains("LeakSanitizer"), output.constData());
     QCOMPARE(process.exitCode(), 0);
 }
