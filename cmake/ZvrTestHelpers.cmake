@@ -21,11 +21,12 @@ set(ZVR_ALL_PLUGINS zvr_370_plug zvr_173_plug zvr_460_plug zvr_625_plug ylm_5xx_
 # the window and the test kit's window set-up, and reads the window's form,
 # generated from the program's .ui file. PLUGINS puts copies of those built
 # plug-ins into plugins/ beside the test program (zvr_test_plugins); a test
-# built elsewhere calls zvr_test_plugins itself.
+# built elsewhere calls zvr_test_plugins itself. Every test program waits at
+# its exit for its other threads to end (tests/kit/threadsatexit.cpp).
 function(zvr_add_test name)
     cmake_parse_arguments(ARG "SERIAL_LINE;MAIN_WINDOW" "TIMEOUT" "SOURCES;LIBS;PLUGINS" ${ARGN})
     add_executable(tst_${name} ${ARG_SOURCES})
-    target_link_libraries(tst_${name} PRIVATE ${ARG_LIBS} Qt5::Test)
+    target_link_libraries(tst_${name} PRIVATE ${ARG_LIBS} Qt5::Test threadsatexit)
     if(ARG_MAIN_WINDOW)
         target_link_libraries(tst_${name} PRIVATE windowkit app_core testkit devsim)
         set_target_properties(tst_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/app)

@@ -2,6 +2,7 @@
 #define KABSTRACTMONITOR_H
 
 #include <QObject>
+#include <QSemaphore>
 #include <atomic>
 
 class QThread;
@@ -41,7 +42,8 @@ protected:
     // Starts the thread, with the creating thread's priority.
     void start();
     // Stops the timer in the monitor thread, ends the thread and waits for
-    // it. Returns once no tick is running or will run. Safe to call twice.
+    // it. Returns once no tick is running or will run and the thread has
+    // given back Qt's per-thread data. Safe to call twice.
     void stop();
 
 private:
@@ -50,6 +52,10 @@ private:
     bool present = false;
     bool was_present = false;
     std::atomic<bool> stopping{false};
+    // Released by the monitor thread at the end of its way out; watched once
+    // the thread has started.
+    QSemaphore exit_passed;
+    std::atomic<bool> exit_watched{false};
 };
 
 #endif // KABSTRACTMONITOR_H

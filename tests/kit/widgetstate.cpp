@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <private/qfont_p.h>
 
 namespace {
 
@@ -116,10 +117,15 @@ void item_texts(const QAbstractItemModel *model, const QModelIndex &parent, Stat
 
 // What the picture draws, as a digest of a small rendering: pictures made
 // as bytes (a rack, a scheme with its labels) have no file to compare.
+// Drawn with fresh font engines: the glyph images a font engine keeps depend
+// on what it drew before, and Qt's font cache keeps its engines until a timer
+// of its own trims them, so the same picture's labels could come out a
+// shade different in a pixel or two depending on when it was last trimmed.
 QString picture_state(QSvgRenderer *renderer)
 {
     if (!renderer || !renderer->isValid())
         return QStringLiteral("no picture");
+    QFontCache::instance()->clear();
     QImage image(64, 64, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {

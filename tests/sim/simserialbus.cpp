@@ -179,6 +179,7 @@ void SimSerialBus::run()
         const bool whole = pending.size() == request_length(pending) && SimBusModule::crc_ok(pending);
         if (whole || now_ns() - last_ns >= gap_ns) {
             serve(pending, first_ns);
+            ++served;
             pending.clear();
         }
     }

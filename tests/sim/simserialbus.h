@@ -71,6 +71,9 @@ public:
     QList<QByteArray> requests() const;
     void clear_requests();
     int answers_sent() const { return sent; }
+    // Requests the bus has dealt with: read, recorded and, where a module
+    // answers, answered.
+    int requests_served() const { return served; }
     // For every answer sent: the time its last character would have left the
     // wire less the time it was handed to the pty, summed. Negative for an
     // answer that a held-back bus thread handed over later than that.
@@ -93,6 +96,7 @@ private:
     std::atomic<int> late_delay_ms{200};
     std::atomic<int> stall_ms{0};
     std::atomic<int> sent{0};
+    std::atomic<int> served{0};
     std::atomic<qint64> lead{0};
     mutable std::mutex lock;
     std::map<quint8, std::unique_ptr<SimBusModule>> modules;

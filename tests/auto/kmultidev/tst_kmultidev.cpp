@@ -11,12 +11,77 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
 }
+
+// Bytes waiting in the terminal's input, without taking them.
+int waiting(int fd)
+{
+    int count = 0;
+    return ::ioctl(fd, FIONREAD, &count) == 0 ? count : -1;
+}
+
+// The serial transport on the bus, each read held until the bus has dealt
+// with the request before it and its answer, if any, waits in the host's
+// input. On a busy machine the bus thread, or the terminal's hand-over of
+// the bytes it wrote, can fall behind the host's silence of 50 characters;
+// the host then rightly counts the answer as missing, and the manager takes
+// a present module for gone. How the transport meets a held-back bus is
+// tested with the bus itself, and here by late_answer_does_not_shift_next,
+// on the bare line.
+class SettledLine : public KZvrBackend
+{
+public:
+    SettledLine(KSerial *serial, SimSerialBus *bus)
+        : serial(serial)
+        , bus(bus)
+        // A second descriptor on the host's side sees its input without
+        // taking it.
+        , watch(::open(bus->port_name().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK))
+    {
+    }
+    ~SettledLine() override
+    {
+        if (watch >= 0)
+            ::close(watch);
+    }
+
+    bool write(const QByteArray &frame, quint16 size) override
+    {
+        served_before = bus->requests_served();
+        sent_before = bus->answers_sent();
+        return serial->write(frame, size);
+    }
+    bool read(QByteArray &frame, quint16 size) override
+    {
+        // Generous: the waits end as soon as the bus is through.
+        QElapsedTimer clock;
+        clock.start();
+        while (bus->requests_served() == served_before && clock.elapsed() < 10000)
+            QThread::msleep(1);
+        if (bus->answers_sent() != sent_before) {
+            while (waiting(watch) <= 0 && clock.elapsed() < 10000)
+                QThread::msleep(1);
+        }
+        return serial->read(frame, size);
+    }
+    void drain() override { serial->drain(); }
+
+private:
+    KSerial *const serial;
+    SimSerialBus *const bus;
+    const int watch;
+    int served_before = 0;
+    int sent_before = 0;
+};
 
 QByteArray pattern(int size, int seed)
 {
@@ -35,11 +100,13 @@ class tst_KMultidev : public QObject
 private:
     std::unique_ptr<SimSerialBus> bus;
     std::unique_ptr<KSerial> link;
+    std::unique_ptr<SettledLine> line;
 
     // A fresh line with modules at the given addresses and the host's port
     // open on it.
     bool open_line(std::initializer_list<quint8> addresses)
     {
+        line.reset();
         link.reset();
         bus = std::make_unique<SimSerialBus>();
         for (quint8 address : addresses)
@@ -47,12 +114,14 @@ private:
         if (!bus->start())
             return false;
         link = std::make_unique<KSerial>();
+        line = std::make_unique<SettledLine>(link.get(), bus.get());
         return link->open_location(bus->port_name());
     }
 
 private slots:
     void cleanup()
     {
+        line.reset();
         link.reset();
         bus.reset();
     }
@@ -79,7 +148,7 @@ void tst_KMultidev::read_block_request_and_answer()
     bus->configure(9, [&](SimBusModule &m) { m.memory.replace(300, 64, image); });
 
     KMultidev slave(9);
-    slave.set_backend(link.get());
+    slave.set_backend(line.get());
     QByteArray data(64, '\0');
     QVERIFY(slave.read_cfg_block(300, &data));
     QCOMPARE(bus->requests(), QList<QByteArray>{hex("09C8012C0040409728")});
@@ -107,7 +176,7 @@ void tst_KMultidev::oversized_write_sends_nothing()
 {
     QVERIFY(open_line({9}));
     KMultidev slave(9);
-    slave.set_backend(link.get());
+    slave.set_backend(line.get());
     QVERIFY(!slave.write_cfg_block(0, QByteArray(201, '\x01')));
     QByteArray too_many(201, '\0');
     QVERIFY(!slave.read_cfg_block(0, &too_many));
@@ -135,7 +204,7 @@ void tst_KMultidev::write_answers()
     QVERIFY(open_line({10}));
     bus->configure(10, [&](SimBusModule &m) { m.write_answer = SimBusModule::WriteAnswer(answer); });
     KMultidev slave(10);
-    slave.set_backend(link.get());
+    slave.set_backend(line.get());
     QVERIFY(slave.write_cfg_block(20, QByteArray("\x01\x02\x03", 3)));
     QVERIFY(slave.write_cfg_data(23, 0x04));
     QCOMPARE(bus->module_memory(10, 20, 4), QByteArray("\x01\x02\x03\x04", 4));
@@ -156,7 +225,7 @@ void tst_KMultidev::identity()
         m.serial = QByteArray("\x01\x02\x03", 3);
     });
     KMultidev slave(11);
-    slave.set_backend(link.get());
+    slave.set_backend(line.get());
 
     int type_id = 0;
     QVERIFY(slave.read_id(&type_id));
@@ -265,7 +334,7 @@ void tst_KMultidev::unknown_function()
         m.unknown_functions = {205};
     });
     KMultidev slave(13);
-    slave.set_backend(link.get());
+    slave.set_backend(line.get());
     KVersion version(9, 9, 9);
     QVERIFY(!slave.read_bl_version(&version));
     QCOMPARE(version, KVersion(9, 9, 9));
@@ -283,16 +352,27 @@ void tst_KMultidev::late_answer_does_not_shift_next()
     });
     bus->set_late_delay_ms(150);
     KMultidev slave(9);
+    // The late answer on the bare line: the host gives up on it.
     slave.set_backend(link.get());
 
     int type_id = 0;
     QVERIFY(!slave.read_id(&type_id));
-    // The answer comes after the host gave up and waits in its input.
-    QTRY_COMPARE_WITH_TIMEOUT(bus->answers_sent(), 1, 5000);
-    // Margin for the pty to hand the written bytes to the host's side.
-    QTest::qWait(100);
+    // The answer comes after the host gave up and waits in its input; a
+    // second descriptor on the port's side shows it there without taking it.
+    const int watch = ::open(bus->port_name().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(watch >= 0);
+    const int late_size = SimBusModule::with_crc(hex("09CA46")).size();
+    QElapsedTimer clock;
+    clock.start();
+    while ((waiting(watch) < late_size || bus->answers_sent() < 1) && clock.elapsed() < 5000)
+        QThread::msleep(1);
+    QCOMPARE(waiting(watch), late_size);
+    QCOMPARE(bus->answers_sent(), 1);
+    ::close(watch);
 
+    // The next exchanges wait for the bus, however busy the machine.
     bus->configure(9, [](SimBusModule &m) { m.fault = SimBusModule::Normal; });
+    slave.set_backend(line.get());
     QByteArray data(32, '\0');
     QVERIFY(slave.read_cfg_block(0, &data));
     QCOMPARE(data, image);
@@ -305,7 +385,7 @@ void tst_KMultidev::manager_polls_attach_and_detach()
     QVERIFY(open_line({9, 12}));
     KMultidevManager manager;
     QSignalSpy detached_on_bind(&manager, &KProto::detached);
-    manager.set_backend(link.get());
+    manager.set_backend(line.get());
     QCOMPARE(detached_on_bind.count(), 8); // one per slave, none was present
     QVERIFY(!manager.backend);
 
@@ -342,7 +422,7 @@ void tst_KMultidev::manager_echoing_line_attaches_nothing()
 {
     QVERIFY(open_line({}));
     bus->set_line_echo(true);
-    KMultidevManager manager(link.get());
+    KMultidevManager manager(line.get());
     QSignalSpy attached(&manager, &KProto::attached);
     for (int beat = 0; beat < 8; ++beat)
         manager.tick();
@@ -354,7 +434,7 @@ void tst_KMultidev::manager_selection_and_forwarding()
 {
     QVERIFY(open_line({14}));
     bus->configure(14, [](SimBusModule &m) { m.memory.replace(50, 2, QByteArray("\x0E\x0F", 2)); });
-    KMultidevManager manager(link.get());
+    KMultidevManager manager(line.get());
     QCOMPARE(manager.current_address(), -2);
     QVERIFY(manager.find_device(8));
     QVERIFY(!manager.find_device(16));

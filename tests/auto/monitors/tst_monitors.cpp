@@ -68,6 +68,27 @@ public:
     QSemaphore entered;
 };
 
+// The way out of a monitor thread, held: the destructor runs among the
+// thread's C++ thread-local clean-up, which comes after QThread::wait() has
+// returned in the deleting thread and before the thread's key destructors,
+// where Qt gives back its per-thread data. It waits for the test to let it
+// go, at the latest a second, and notes that it ran.
+QSemaphore exit_gate;
+std::atomic<bool> exit_done{false};
+
+struct HeldExit
+{
+    bool armed = false;
+    ~HeldExit()
+    {
+        if (!armed)
+            return;
+        exit_gate.tryAcquire(1, 1000);
+        exit_done = true;
+    }
+};
+thread_local HeldExit held_exit;
+
 KSerialMonitor::Port pty(const QString &location)
 {
     return KSerialMonitor::Port{QSerialPortInfo(), location};
@@ -105,6 +126,7 @@ private slots:
     void delete_while_searching();
     void delete_at_once();
     void usb_transport_deletes_its_monitor();
+    void delete_waits_for_thread_exit();
 };
 
 void tst_Monitors::initTestCase()
@@ -322,6 +344,27 @@ void tst_Monitors::usb_transport_deletes_its_monitor()
     const int calls = port->calls;
     QTest::qWait(700);
     QCOMPARE(int(port->calls), calls);
+}
+
+void tst_Monitors::delete_waits_for_thread_exit()
+{
+    // A thread still on its way out when the program exits would keep Qt's
+    // per-thread data for good: a delete that returned at once would let
+    // the program end before it.
+    QThread *const test_thread = QThread::currentThread();
+    std::atomic<bool> armed{false};
+    auto *monitor = new KSerialMonitor([&] {
+        if (QThread::currentThread() != test_thread) {
+            held_exit.armed = true;
+            armed = true;
+        }
+        return QList<KSerialMonitor::Port>{};
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(armed, 5000);
+    delete monitor;
+    const bool exit_done_at_return = exit_done;
+    exit_gate.release();
+    QVERIFY(exit_done_at_return);
 }
 
 QTEST_MAIN(tst_Monitors)
