@@ -24,21 +24,19 @@
 #include "kdevice.h"
 #include "kversion.h"
 #include "memoryproto.h"
+#include "programtranslations.h"
 #include "widgetstate.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -407,8 +405,7 @@ private:
     // signals it made the page emit and the page's state after it.
     QStringList edit_each_kind(KDevice *page);
 
-    QTranslator core_translator;
-    QTranslator qt_translator;
+    ProgramTranslations translations;
     DeviceLines lines;
     std::unique_ptr<core> window;
     BarState bar_at_start;
@@ -417,25 +414,13 @@ private:
 
 void tst_lazybuild::initTestCase()
 {
-    // The program and its plug-ins find their translations beside the
-    // program: this test's folder gets a fresh copy of the built ones for
-    // Russian and none for English, as the English setting leaves it.
+    // This entry's language, as the program would run in it.
     const QString folder = QCoreApplication::applicationDirPath();
-    QVERIFY(QDir(folder + QStringLiteral("/translations")).removeRecursively());
-    if (!ENGLISH) {
-        const QString ru = folder + QStringLiteral("/translations/ru");
-        QVERIFY(QDir().mkpath(ru));
-        const QDir built(QStringLiteral(TRANSLATIONS_FOLDER));
-        for (const QString &name : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
-            QVERIFY(QFile::copy(built.filePath(name), ru + QLatin1Char('/') + name));
-        QVERIFY(core_translator.load(ru + QStringLiteral("/core_ru")));
-        QVERIFY(qt_translator.load(ru + QStringLiteral("/qt_ru")));
-        QCoreApplication::installTranslator(&core_translator);
-        QCoreApplication::installTranslator(&qt_translator);
-    }
+    QString error;
+    QVERIFY2(translations.install(folder, QStringLiteral(TRANSLATIONS_FOLDER), !ENGLISH, &error),
+             qPrintable(error));
 
     register_resources();
-    QString error;
     QVERIFY2(lines.load(folder + QStringLiteral("/plugins"), &error), qPrintable(error));
     QVERIFY(lines.models.size() > 6);
     window.reset(new core(QRect(0, 0, 1400, 1000)));

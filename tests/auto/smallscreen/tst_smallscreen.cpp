@@ -11,19 +11,18 @@
 #include "kabstractdevicetile.h"
 #include "kdevice.h"
 #include "messageboxanswerer.h"
+#include "programtranslations.h"
 #include "startrect.h"
 #include "tabletexts.h"
 #include "ui_core.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTranslator>
 #include <QtTest>
 
 class tst_smallscreen : public QObject
@@ -55,8 +54,7 @@ private:
     QStringList faults_on_tab(int tab);
     QStringList faults_shown(const QString &where);
 
-    QTranslator core_translator;
-    QTranslator qt_translator;
+    ProgramTranslations translations;
     MessageBoxAnswerer *boxes = nullptr;
     core *window = nullptr;
 };
@@ -70,20 +68,11 @@ void tst_smallscreen::initTestCase()
     const QString folder = QCoreApplication::applicationDirPath();
     QFile::remove(folder + QStringLiteral("/plugins"));
     QVERIFY(QFile::link(QStringLiteral(PLUGIN_FOLDER), folder + QStringLiteral("/plugins")));
-    QDir(folder + QStringLiteral("/translations")).removeRecursively();
     QFile::remove(folder + QStringLiteral("/zvrcfg.ini"));
     register_resources();
-    if (!ENGLISH) {
-        const QString ru = folder + QStringLiteral("/translations/ru");
-        QVERIFY(QDir().mkpath(ru));
-        const QDir built(QStringLiteral(TRANSLATIONS_FOLDER));
-        for (const QString &name : built.entryList({QStringLiteral("*.qm")}, QDir::Files))
-            QVERIFY(QFile::copy(built.filePath(name), ru + QLatin1Char('/') + name));
-        QVERIFY(core_translator.load(ru + QStringLiteral("/core_ru")));
-        QVERIFY(qt_translator.load(ru + QStringLiteral("/qt_ru")));
-        QCoreApplication::installTranslator(&core_translator);
-        QCoreApplication::installTranslator(&qt_translator);
-    }
+    QString error;
+    QVERIFY2(translations.install(folder, QStringLiteral(TRANSLATIONS_FOLDER), !ENGLISH, &error),
+             qPrintable(error));
 
     boxes = new MessageBoxAnswerer();
     // The window as the program opens it on a 1024 x 768 screen: the whole
