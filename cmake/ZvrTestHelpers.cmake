@@ -97,3 +97,21 @@ function(zvr_test_translations target plugin)
     add_dependencies(${target}_translations ${plugin} ${plugin}_translation)
     add_dependencies(${target} ${target}_translations)
 endfunction()
+
+# zvr_test_language(<target> <english|russian>)
+# A window test built once per language runs from a folder of its own
+# (<language>/ in the current build folder), so the two entries can run side
+# by side, each laying out its translations there (tests/kit's
+# ProgramTranslations, from TRANSLATIONS_FOLDER); ENGLISH says which it is.
+function(zvr_test_language target language)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${language})
+    add_dependencies(${target} app_translations)
+    if(language STREQUAL "english")
+        set(in_english 1)
+    else()
+        set(in_english 0)
+    endif()
+    target_compile_definitions(${target} PRIVATE
+        ENGLISH=${in_english}
+        TRANSLATIONS_FOLDER="${ZVR_TRANSLATION_DIR}")
+endfunction()
