@@ -322,7 +322,7 @@ QString name_in(QWidget *parent, QWidget *child)
     return QStringLiteral("%1#%2").arg(QLatin1String(type)).arg(place);
 }
 
-void walk(QWidget *root, QWidget *parent, const QString &path, StateDetail detail, QStringList &lines)
+void visit(QWidget *parent, const QString &path, const std::function<void(QWidget *, const QString &)> &at)
 {
     QHash<QString, int> unnamed;
     for (QObject *child : reading_order(parent)) {
@@ -335,20 +335,8 @@ void walk(QWidget *root, QWidget *parent, const QString &path, StateDetail detai
             name = QStringLiteral("%1#%2").arg(type).arg(unnamed[type]++);
         }
         const QString here = path.isEmpty() ? name : path + QLatin1Char('/') + name;
-        QString line = here + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())
-                       + flag(w->isVisibleTo(root), " shown", " not-shown")
-                       + flag(w->isHidden(), " hidden", "")
-                       + flag(w->isEnabledTo(root), " enabled", " disabled");
-        const QString held = contents(w, detail);
-        if (!held.isEmpty())
-            line += QLatin1Char(' ') + held;
-        // A page marks a value it cannot show with a style sheet.
-        if (!w->styleSheet().isEmpty())
-            line += QStringLiteral(" style \"%1\"").arg(w->styleSheet());
-        if (detail == StateDetail::Looks)
-            line += looks_of(w);
-        lines << line;
-        walk(root, w, here, detail, lines);
+        at(w, here);
+        visit(w, here, at);
     }
 }
 
@@ -375,11 +363,30 @@ QString tab_bar_state(const QTabBar *bar, StateDetail detail)
     return QStringLiteral("tabs [%1] current %2").arg(tabs.join(QLatin1Char('|'))).arg(bar->currentIndex());
 }
 
+void for_each_widget(QWidget *root, const std::function<void(QWidget *, const QString &)> &at)
+{
+    if (root)
+        visit(root, QString(), at);
+}
+
 QStringList widget_state(QWidget *root, StateDetail detail)
 {
     QStringList lines;
-    if (root)
-        walk(root, root, QString(), detail, lines);
+    for_each_widget(root, [&](QWidget *w, const QString &path) {
+        QString line = path + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())
+                       + flag(w->isVisibleTo(root), " shown", " not-shown")
+                       + flag(w->isHidden(), " hidden", "")
+                       + flag(w->isEnabledTo(root), " enabled", " disabled");
+        const QString held = contents(w, detail);
+        if (!held.isEmpty())
+            line += QLatin1Char(' ') + held;
+        // A page marks a value it cannot show with a style sheet.
+        if (!w->styleSheet().isEmpty())
+            line += QStringLiteral(" style \"%1\"").arg(w->styleSheet());
+        if (detail == StateDetail::Looks)
+            line += looks_of(w);
+        lines << line;
+    });
     return lines;
 }
 

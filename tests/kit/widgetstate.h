@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QTabBar;
 class QWidget;
 
@@ -36,6 +38,10 @@ QStringList widget_state(QWidget *root, StateDetail detail = StateDetail::Conten
 // A tab bar's tabs, current tab and which tabs are enabled and shown, as one
 // line of widget_state (a device's tab bar is not under its page).
 QString tab_bar_state(const QTabBar *bar, StateDetail detail = StateDetail::Contents);
+
+// Calls at for each widget under root, parents before their children, in
+// the order and with the paths by which widget_state names them.
+void for_each_widget(QWidget *root, const std::function<void(QWidget *w, const QString &path)> &at);
 
 // The path by which widget_state names w, a widget under root; empty when
 // w is not under root.

@@ -12,6 +12,7 @@
 #include "appglobals.h"
 #include "devicelines.h"
 #include "kdevice.h"
+#include "widgetstate.h"
 
 #include <QComboBox>
 #include <QPalette>
@@ -27,19 +28,10 @@ namespace {
 // Each widget under root with what the style sheet and the layouts gave it:
 // class, geometry, whether it shows, its font (with the attributes it holds
 // rather than inherits) and its colours.
-void look(QWidget *root, QWidget *parent, const QString &path, QStringList &lines)
+QStringList look(QWidget *root)
 {
-    QHash<QString, int> unnamed;
-    for (QObject *child : parent->children()) {
-        auto w = qobject_cast<QWidget *>(child);
-        if (!w)
-            continue;
-        QString name = w->objectName();
-        if (name.isEmpty()) {
-            const QString type = QLatin1String(w->metaObject()->className());
-            name = QStringLiteral("%1#%2").arg(type).arg(unnamed[type]++);
-        }
-        const QString here = path.isEmpty() ? name : path + QLatin1Char('/') + name;
+    QStringList lines;
+    for_each_widget(root, [&](QWidget *w, const QString &path) {
         const QRect g = w->geometry();
         const QPalette p = w->palette();
         QStringList colours;
@@ -47,22 +39,14 @@ void look(QWidget *root, QWidget *parent, const QString &path, QStringList &line
                                          QPalette::Button, QPalette::ButtonText})
             colours << p.color(role).name();
         lines << QStringLiteral("%1 %2 %3,%4 %5x%6%7 font \"%8\" holds %9%10 colours %11")
-                     .arg(here, QLatin1String(w->metaObject()->className()))
+                     .arg(path, QLatin1String(w->metaObject()->className()))
                      .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
                      .arg(w->isVisibleTo(root) ? QStringLiteral(" shown") : QString())
                      .arg(w->font().toString())
                      .arg(w->font().resolve())
                      .arg(w->testAttribute(Qt::WA_SetFont) ? QStringLiteral(" set") : QString())
                      .arg(colours.join(QLatin1Char(' ')));
-        look(root, w, here, lines);
-    }
-}
-
-QStringList look(QWidget *root)
-{
-    QStringList lines;
-    if (root)
-        look(root, root, QString(), lines);
+    });
     return lines;
 }
 
