@@ -153,6 +153,10 @@ void tst_zvr370run::whole_run()
 
     QCOMPARE(boxes.count(), 0);
     hid->unplug("/dev/hidraw-sim370");
+    // Gone from the window too: a later test that waits for one device
+    // would otherwise find this one's tile, and lose its endpoint when the
+    // presence monitor reports the unplug.
+    QTRY_COMPARE_WITH_TIMEOUT(window->info_tiles.size(), 0, 15000);
 }
 
 // The page builds the device's linearisation tables channel by channel and
