@@ -1,5 +1,10 @@
 # Helpers shared by the folders of the project.
 
+# The project's source folder, taken from this file's place, so the helpers
+# find the project's files also when a plug-in folder is built by a project
+# of its own (tests/auto/firmwarekey).
+get_filename_component(ZVR_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+
 # A plug-in built into the program's plugins/ folder is one the program loads;
 # the target "program" (top-level CMakeLists.txt) builds them all. Test
 # plug-ins go to folders of their own and stay out of it.
@@ -64,6 +69,8 @@ function(zvr_firmware_key target)
         string(TOUPPER "${target}" upper)
         string(MAKE_C_IDENTIFIER "${upper}" upper)
         set(var ZVR_FIRMWARE_KEY_${upper})
+        # The settings a user gives keys with; the README names each.
+        set_property(GLOBAL APPEND PROPERTY ZVR_FIRMWARE_KEY_SETTINGS ${var})
     endif()
     set(key "${${var}}")
     if(NOT DEFINED ${var})
@@ -118,8 +125,16 @@ endfunction()
 # base): a static, position-independent library with hidden symbols, linked
 # into each plug-in that uses it, so every plug-in keeps its own copy of the
 # framework's per-plug-in state (parameter table, translation flag, key).
+# A build that imports the library already built elsewhere (a plug-in built
+# alone against the project's build) links that one and builds none.
 function(zvr_add_family_library target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    if(TARGET ${target})
+        get_target_property(imported ${target} IMPORTED)
+        if(imported)
+            return()
+        endif()
+    endif()
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
         ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
@@ -141,7 +156,7 @@ endfunction()
 function(zvr_add_plugin_translation target ts)
     get_filename_component(ts_path ${ts} ABSOLUTE)
     get_filename_component(qm_name ${ts} NAME_WE)
-    set(framework_ts ${PROJECT_SOURCE_DIR}/plugin_framework/plugin-framework_ru.ts)
+    set(framework_ts ${ZVR_SOURCE_ROOT}/plugin_framework/plugin-framework_ru.ts)
     set(qm ${ZVR_TRANSLATION_DIR}/${qm_name}.qm)
     add_custom_command(OUTPUT ${qm}
         COMMAND Qt5::lrelease ${ts_path} ${framework_ts} -qm ${qm}
