@@ -14,13 +14,16 @@
 # start-up, the catalogue loaded as the program loads it, and with --model the
 # page opened by unfolding its group and clicking its tile. The picture is
 # taken once the aid says the window is on the display, drawn in full; a
-# busy machine only makes that take longer. It fails, with the reason and
-# without leaving a picture at the output path, when the virtual display and
-# the window are not up within SCREENSHOT_TIMEOUT seconds (default 120), when
-# the program ends first or when the capture fails. An output path that holds
-# anything but a regular file (a device, a pipe, a folder) is refused before
-# anything is removed or written; the picture is written beside it and takes
-# its place only once it is whole.
+# busy machine only makes that take longer. It fails, with the reason, when
+# the arguments are wrong, the model or the tab is unknown, the virtual
+# display and the window are not up within SCREENSHOT_TIMEOUT seconds
+# (default 120), the program ends first or the capture fails. What is at the
+# output path stays as it was until a new picture replaces it: the picture is
+# written beside it and takes its place only once it is whole, and an output
+# path that holds anything but a regular file (a device, a pipe, a folder) is
+# refused before anything is written. When the time is up, everything the
+# run started (the display, the program and their children) is ended, with a
+# hard kill for what ignores the request to end.
 # The program runs from a scratch folder laid out like build/bin (plug-ins
 # linked, translations copied, its own settings file), so the build folder and
 # its settings are left as they are. BUILD_DIR selects the build folder
@@ -43,13 +46,30 @@ model=
 tab=
 tab_given=no
 out=
+out_given=no
 while [ $# -gt 0 ]; do
     case "$1" in
         --english) english=Yes ;;
-        --model) model=${2:?--model needs a model name}; shift ;;
-        --tab) tab=${2:?--tab needs a number}; tab_given=yes; shift ;;
+        --model)
+            [ $# -ge 2 ] && [ -n "$2" ] || fail "--model needs a model name, as ZVR-460-102"
+            model=$2
+            shift
+            ;;
+        --tab)
+            [ $# -ge 2 ] && [ -n "$2" ] || fail "--tab needs a tab number, counted from 0"
+            tab=$2
+            tab_given=yes
+            shift
+            ;;
         -*) echo "screenshot: unknown option $1" >&2; exit 2 ;;
-        *) out=$1 ;;
+        *)
+            # The last of two paths would win silently, and the first one
+            # may be what the user meant.
+            [ "$out_given" = no ] || fail "one output path only, \"$out\" and \"$1\" given"
+            [ -n "$1" ] || fail "the output path is empty"
+            out=$1
+            out_given=yes
+            ;;
     esac
     shift
 done
@@ -73,19 +93,43 @@ for tool in xvfb-run setsid xwd xwdtopnm pnmtopng; do
 done
 [ -d "$(dirname "$out")" ] || fail "no folder $(dirname "$out")"
 
-# An older picture at the output path goes first: a failed run leaves none,
-# so it can't be taken for a new one. The new one is written beside it under
-# a temporary name and renamed only once it is whole.
-rm -f "$out"
+# Whatever is at the output path stays until a new picture replaces it: the
+# new one is written beside it under a temporary name and renamed only once
+# it is whole.
 scratch=$(mktemp -d)
 partial=$(mktemp "$(dirname "$out")/.$(basename "$out").XXXXXX")
-display=
-cleanup() {
-    # The virtual display runs in a process group of its own (see below):
-    # whatever still runs there ends with the script.
-    if [ -n "$display" ]; then
-        kill -TERM -- "-$display" 2>/dev/null || true
+# Seconds a process gets to end when asked before it is ended hard.
+grace=2
+# The process group of the run (see below): the virtual display, the program
+# and whatever they start.
+group=
+
+now_ms() { date +%s%3N; }
+
+# Ends everything the run started that still runs: asked first, then after
+# the grace ended hard, so a program or a display that ignores the request
+# can't keep the run (or itself) going. Returns once they are gone, or only
+# left for their new parent to collect.
+end_run() {
+    [ -n "$group" ] || return 0
+    local end
+    if kill -TERM -- "-$group" 2>/dev/null; then
+        end=$(($(now_ms) + grace * 1000))
+        while kill -0 -- "-$group" 2>/dev/null && [ "$(now_ms)" -lt "$end" ]; do
+            sleep 0.1
+        done
+        kill -KILL -- "-$group" 2>/dev/null || true
+        end=$(($(now_ms) + 5000))
+        while kill -0 -- "-$group" 2>/dev/null && [ "$(now_ms)" -lt "$end" ]; do
+            sleep 0.1
+        done
     fi
+    group=
+}
+cleanup() {
+    # The run ends before its files go, so nothing of it writes the
+    # partial picture again once it is removed.
+    end_run
     rm -rf "$scratch"
     rm -f "$partial"
 }
@@ -117,18 +161,19 @@ args=()
 # window is shown, then take the whole screen. Every step's failure ends the
 # run with its reason; the program's own messages follow when it failed.
 # SCREENSHOT_TIMEOUT covers the start of the display as well: xvfb-run waits
-# without end for a display server that never says it is ready, so it runs in
-# a process group of its own that is ended when the time is up. Its
-# authority file lives in the scratch folder, so nothing of it is left
-# behind when it is ended.
+# without end for a display server that never says it is ready. The display,
+# the program and their children run in a process group of their own, which
+# is ended when the time is up and whenever the script ends. Its authority
+# file lives in the scratch folder, so nothing of it is left behind when it
+# is ended.
 # Deadlines in milliseconds since the epoch.
-deadline=$(($(date +%s%3N) + timeout * 1000))
+deadline=$(($(now_ms) + timeout * 1000))
 ready=$scratch/display-ready
 setsid xvfb-run -a -f "$scratch/Xauthority" -s "-screen 0 ${size}x24" \
     env XDG_RUNTIME_DIR="$scratch/run" QT_QPA_PLATFORM=xcb \
     bash -c '
         set -uo pipefail
-        png=$1; log=$2; timeout=$3; deadline=$4; ready=$5; shift 5
+        png=$1; log=$2; timeout=$3; deadline=$4; ready=$5; grace=$6; shift 6
         : >"$ready"
         # Made before the program starts, so the wait below never reads a
         # log that is not there yet.
@@ -136,10 +181,20 @@ setsid xvfb-run -a -f "$scratch/Xauthority" -s "-screen 0 ${size}x24" \
         : >"$log.err"
         "$@" >>"$log.out" 2>>"$log.err" &
         pid=$!
+        # Asked to end, and ended hard after the grace: a program that
+        # ignores the request must not hold the run.
+        stop_program() {
+            kill "$pid" 2>/dev/null
+            local end=$(($(date +%s%3N) + grace * 1000))
+            while kill -0 "$pid" 2>/dev/null && [ "$(date +%s%3N)" -lt "$end" ]; do
+                sleep 0.1
+            done
+            kill -KILL "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        }
         fail() {
             echo "screenshot: $*" >&2
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
+            stop_program
             exit 1
         }
         until grep -qx "show_page: shown" "$log.out"; do
@@ -162,23 +217,33 @@ setsid xvfb-run -a -f "$scratch/Xauthority" -s "-screen 0 ${size}x24" \
         xwdtopnm <"$log.xwd" 2>"$log.conv" | pnmtopng >"$png" 2>>"$log.conv" \
             || fail "the conversion to PNG failed: $(cat "$log.conv")"
         kill -0 "$pid" 2>/dev/null || fail "the program ended while the screen was read"
-        kill "$pid"
-        wait "$pid" 2>/dev/null
+        stop_program
         exit 0
-    ' screenshot "$partial" "$scratch/program" "$timeout" "$deadline" "$ready" "$run" "${args[@]}" &
-display=$!
-until [ -e "$ready" ] || ! kill -0 "$display" 2>/dev/null; do
-    if [ "$(date +%s%3N)" -ge "$deadline" ]; then
-        kill -TERM -- "-$display" 2>/dev/null || true
-        wait "$display" 2>/dev/null || true
-        display=
+    ' screenshot "$partial" "$scratch/program" "$timeout" "$deadline" "$ready" "$grace" "$run" "${args[@]}" &
+group=$!
+until [ -e "$ready" ] || ! kill -0 "$group" 2>/dev/null; do
+    if [ "$(now_ms)" -ge "$deadline" ]; then
+        end_run
         fail "the virtual display did not start within $timeout s (SCREENSHOT_TIMEOUT); no picture taken"
     fi
     sleep 0.1
 done
+# The run keeps its own deadline and ends its program hard if need be, in
+# two graces at most; past that something else holds it (xvfb-run waiting
+# for a display that does not end).
+limit=$((deadline + (2 * grace + 3) * 1000))
+while kill -0 "$group" 2>/dev/null; do
+    if [ "$(now_ms)" -ge "$limit" ]; then
+        end_run
+        fail "the run did not end within $timeout s (SCREENSHOT_TIMEOUT); no picture taken"
+    fi
+    sleep 0.1
+done
 status=0
-wait "$display" || status=$?
-display=
+wait "$group" || status=$?
+# What the run left running (a child of the program, a display still
+# ending) goes before the picture is looked at.
+end_run
 [ "$status" -eq 0 ] || fail "no picture taken"
 
 # A PNG starts with its 8-byte signature; anything else is no picture.

@@ -1,14 +1,18 @@
 // scripts/screenshot.sh as a user runs it, on the build folder the test was
 // built in: what it refuses (an output path that is no regular file, a tab
-// the page does not have, --tab without --model, a bad screen size) it
-// refuses before it removes or writes anything; a picture takes the place of
-// a file only once it is whole; the time-out also covers a virtual display
-// that never comes up; a converter is named in either spelling in either
-// language; the screen size is the one asked for. It needs what the script
-// needs: the built program and screenshot aid, Xvfb and the picture tools.
+// the page does not have, an unknown model, --tab without --model, missing
+// or empty values, two output paths, a bad screen size) it refuses with its
+// own message before it writes anything, and the picture already at the
+// output path stays; a picture takes the place of a file only once it is
+// whole; the time-out also covers a virtual display that never comes up, and
+// ends a display and a program that ignore the request to end, with their
+// children; a converter is named in either spelling in either language; the
+// screen size is the one asked for. It needs what the script needs: the
+// built program and screenshot aid, Xvfb and the picture tools.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -55,6 +59,39 @@ QStringList listing(const QString &folder)
     return lines;
 }
 
+// A small picture at path, as an earlier run left it; its bytes.
+QByteArray plant_picture(const QString &path)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    if (!image.save(path, "png"))
+        return QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An executable shell script of the test's own.
+bool write_script(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        return false;
+    file.close();
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+qint64 pid_in(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
 bool is_png(const QString &path, QSize *size = nullptr)
 {
     QImageReader reader(path, "png");
@@ -92,8 +129,11 @@ private slots:
     void picture_replaces_a_file_when_whole();
     void wrong_tab_or_model_is_refused_data();
     void wrong_tab_or_model_is_refused();
+    void wrong_arguments_are_refused_data();
+    void wrong_arguments_are_refused();
     void tab_of_the_page_is_taken();
     void display_that_never_comes_up_times_out();
+    void time_out_ends_what_ignores_the_request_to_end();
     void model_in_either_spelling_data();
     void model_in_either_spelling();
     void screen_size_data();
@@ -248,7 +288,11 @@ void tst_screenshot::wrong_tab_or_model_is_refused()
     QFETCH(QStringList, not_said);
     QTemporaryDir place;
     QVERIFY(place.isValid());
+    // An earlier run's picture: a refused run is no reason to lose it.
     const QString path = place.filePath(QStringLiteral("page.png"));
+    const QByteArray earlier = plant_picture(path);
+    QVERIFY(!earlier.isEmpty());
+    const QStringList before = listing(place.path());
 
     const Run result = run(arguments + QStringList{path});
     QCOMPARE(result.status, 1);
@@ -256,7 +300,54 @@ void tst_screenshot::wrong_tab_or_model_is_refused()
         QVERIFY2(result.err.contains(text), qPrintable(result.err));
     for (const QString &text : not_said)
         QVERIFY2(!result.err.contains(text), qPrintable(result.err));
-    QCOMPARE(listing(place.path()), QStringList());
+    QCOMPARE(listing(place.path()), before);
+    QCOMPARE(contents(path), earlier);
+}
+
+void tst_screenshot::wrong_arguments_are_refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+
+    // "@" is the output path, "@2" a second one.
+    QTest::newRow("empty tab") << QStringList{"--model", "YLM-523", "--tab", "", "@"}
+                               << "screenshot: --tab needs a tab number";
+    QTest::newRow("tab last") << QStringList{"--model", "YLM-523", "@", "--tab"}
+                              << "screenshot: --tab needs a tab number";
+    QTest::newRow("empty model") << QStringList{"--model", "", "@"} << "screenshot: --model needs a model name";
+    QTest::newRow("model last") << QStringList{"@", "--model"} << "screenshot: --model needs a model name";
+    QTest::newRow("two paths") << QStringList{"--model", "YLM-523", "@", "@2"}
+                               << "screenshot: one output path only";
+    QTest::newRow("two paths, the same") << QStringList{"@", "--english", "@"}
+                                         << "screenshot: one output path only";
+}
+
+void tst_screenshot::wrong_arguments_are_refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QTemporaryDir place;
+    QVERIFY(place.isValid());
+    const QString path = place.filePath(QStringLiteral("page.png"));
+    const QByteArray earlier = plant_picture(path);
+    QVERIFY(!earlier.isEmpty());
+    const QStringList before = listing(place.path());
+    for (QString &argument : arguments) {
+        if (argument == QLatin1String("@"))
+            argument = path;
+        else if (argument == QLatin1String("@2"))
+            argument = place.filePath(QStringLiteral("other.png"));
+    }
+
+    const Run result = run(arguments);
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.startsWith(said), qPrintable(result.err));
+    // The script's own words only, not the shell's error text, which names
+    // the script file and its line.
+    QVERIFY2(!result.err.contains(QStringLiteral("screenshot.sh")), qPrintable(result.err));
+    QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
+    QCOMPARE(listing(place.path()), before);
+    QCOMPARE(contents(path), earlier);
 }
 
 void tst_screenshot::tab_of_the_page_is_taken()
@@ -295,6 +386,9 @@ void tst_screenshot::display_that_never_comes_up_times_out()
     QTemporaryDir place;
     QVERIFY(place.isValid());
     const QString path = place.filePath(QStringLiteral("catalogue.png"));
+    const QByteArray earlier = plant_picture(path);
+    QVERIFY(!earlier.isEmpty());
+    const QStringList before = listing(place.path());
     const QString search = bin.path() + QLatin1Char(':') + QString::fromLocal8Bit(qgetenv("PATH"));
 
     const Run result = run({path}, {QStringLiteral("PATH=") + search, QStringLiteral("SCREENSHOT_TIMEOUT=3")},
@@ -311,9 +405,73 @@ void tst_screenshot::display_that_never_comes_up_times_out()
     QVERIFY(pid > 0);
     // Ended with the script, not left behind.
     QTRY_VERIFY_WITH_TIMEOUT(process_gone(pid), 10000);
-    QCOMPARE(listing(place.path()), QStringList());
+    QCOMPARE(listing(place.path()), before);
+    QCOMPARE(contents(path), earlier);
     // Bounded by the time-out, with room for a busy machine.
     QVERIFY2(result.milliseconds < 30000, qPrintable(QString::number(result.milliseconds)));
+}
+
+void tst_screenshot::time_out_ends_what_ignores_the_request_to_end()
+{
+    // A display server and a program that both ignore SIGTERM, the program
+    // with a child that inherits that; the program never says its window is
+    // shown. The display says at once that it is ready (xvfb-run waits for
+    // its SIGUSR1, sent again in case the first comes before xvfb-run waits).
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString pids = bin.filePath(QStringLiteral("pids"));
+    QVERIFY(QDir().mkdir(pids));
+    QVERIFY(write_script(bin.filePath(QStringLiteral("Xvfb")),
+                         QStringLiteral("#!/bin/sh\ntrap '' TERM\necho $$ > '%1/display'\n"
+                                        "for i in 1 2 3 4 5 6; do kill -USR1 $PPID; sleep 0.5; done\n"
+                                        "exec sleep 300\n")
+                                 .arg(pids)));
+    // A build folder of the test's own, holding only what the script looks
+    // for, with the program in place of the screenshot aid.
+    QTemporaryDir build;
+    QVERIFY(build.isValid());
+    QVERIFY(QDir().mkpath(build.filePath(QStringLiteral("bin/translations/ru"))));
+    QVERIFY(QDir().mkpath(build.filePath(QStringLiteral("tests/auto/wholeprogram"))));
+    QVERIFY(write_script(build.filePath(QStringLiteral("tests/auto/wholeprogram/show_page")),
+                         QStringLiteral("#!/bin/sh\ntrap '' TERM\necho $$ > '%1/program'\n"
+                                        "sleep 300 &\necho $! > '%1/child'\nwait\n")
+                                 .arg(pids)));
+    // The script's scratch folder goes there too: nothing of it may stay.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    QTemporaryDir place;
+    QVERIFY(place.isValid());
+    const QString path = place.filePath(QStringLiteral("catalogue.png"));
+    const QByteArray earlier = plant_picture(path);
+    QVERIFY(!earlier.isEmpty());
+    const QStringList before = listing(place.path());
+    const QString search = bin.path() + QLatin1Char(':') + QString::fromLocal8Bit(qgetenv("PATH"));
+
+    const Run result = run({path},
+                           {QStringLiteral("PATH=") + search, QStringLiteral("SCREENSHOT_TIMEOUT=6"),
+                            QStringLiteral("BUILD_DIR=") + build.path(),
+                            QStringLiteral("TMPDIR=") + temporary.path()},
+                           120000);
+    QList<qint64> started;
+    for (const char *name : {"display", "program", "child"})
+        started << pid_in(pids + QLatin1Char('/') + QLatin1String(name));
+    QList<bool> gone;
+    for (qint64 pid : qAsConst(started)) {
+        gone << (pid > 0 && process_gone(pid));
+        if (pid > 0 && !gone.last())
+            ::kill(pid_t(pid), SIGKILL); // what the script should have ended
+    }
+    QVERIFY2(result.status == 1, qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("the window was not shown within 6 s")),
+             qPrintable(result.err));
+    // Each was running, and each had ended by the time the script did.
+    QVERIFY(started.at(0) > 0 && started.at(1) > 0 && started.at(2) > 0);
+    QCOMPARE(gone, (QList<bool>{true, true, true}));
+    // No partial picture beside the output, the earlier one as it was, no
+    // scratch folder left.
+    QCOMPARE(listing(place.path()), before);
+    QCOMPARE(contents(path), earlier);
+    QCOMPARE(listing(temporary.path()), QStringList());
 }
 
 void tst_screenshot::model_in_either_spelling_data()
