@@ -14,6 +14,11 @@
 // and the same start and memory figures for a bare Qt Widgets program that
 // shows an empty main window, the floor. Every child registers the program's
 // resources as the program does, so the pages find their pictures.
+//
+// With --quick it is no measurement but a short check that the program still
+// starts and shows its catalogue, and that the first model of each device
+// line opens its page, each in a child of its own: a fifth of the children
+// of one full run, none of them with the delay.
 #include "appglobals.h"
 #include "core.h"
 #include "kabstractdevicetile.h"
@@ -241,6 +246,39 @@ QMap<QString, double> run_child(const QString &program, const QString &mode,
     return out;
 }
 
+// The quick pass: the catalogue shown once, then the first model of every
+// device line opened. False when a child failed or a line opened no page.
+bool quick_pass(const QString &program)
+{
+    QTextStream out(stdout);
+    out.setRealNumberNotation(QTextStream::FixedNotation);
+    out.setRealNumberPrecision(1);
+    const QMap<QString, double> start = run_child(program, QStringLiteral("immediate"));
+    if (!start.contains(QStringLiteral("shown_ms")))
+        return false;
+    out << "startup_cost: quick pass, no measurement (run it with --runs N for one)\n"
+        << "  catalogue shown, no delay:      " << start.value(QStringLiteral("shown_ms")) << " ms\n";
+    bool passed = true;
+    int lines = 1;
+    for (int line = 0; line < lines; ++line) {
+        QMap<QString, QString> texts;
+        const QMap<QString, double> result =
+                run_child(program, QStringLiteral("open %1 0").arg(line), &texts);
+        if (!result.contains(QStringLiteral("open_ms"))) {
+            passed = false;
+            if (line == 0)
+                break; // no count of the lines to go on with
+            continue;
+        }
+        if (line == 0)
+            lines = int(result.value(QStringLiteral("lines")));
+        out << "  first open, " << texts.value(QStringLiteral("model")) << ": "
+            << result.value(QStringLiteral("open_ms")) << " ms\n";
+    }
+    out << "  device lines: " << lines << "\n";
+    return passed;
+}
+
 double median(QVector<double> values)
 {
     if (values.isEmpty())
@@ -271,15 +309,24 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     int runs = 5;
     bool strict = false;
+    bool quick = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = qMax(1, args[++i].toInt());
         else if (args[i] == QLatin1String("--strict"))
             strict = true;
+        else if (args[i] == QLatin1String("--quick"))
+            quick = true;
     }
 
     const QString program = make_stage(QCoreApplication::applicationFilePath());
+    if (quick) {
+        if (quick_pass(program))
+            return 0;
+        std::fprintf(stderr, "startup_cost: a child run failed\n");
+        return 1;
+    }
     QMap<QString, QVector<double>> figures;
     bool failed_run = false;
     // The device lines as the first open run finds them, and every model of
