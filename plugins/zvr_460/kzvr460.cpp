@@ -339,6 +339,7 @@ bool KZVR460::apply_defaults()
 
     for (int s = 0; s < 16; ++s) {
         SlotWidgets &slot = slot_widgets[s];
+        kept_codes[s] = -1;
         slot.barrier_combo->setCurrentIndex(shown_default(zvr460_barrier_row(s)));
         for (int bit = 0; bit < 2; ++bit) {
             slot.channel_bits->set_bit_shown(bit, true);
@@ -434,9 +435,13 @@ void KZVR460::device_selected(bool)
 void KZVR460::slot_module_changed(int place)
 {
     SlotWidgets &slot = slot_widgets[place];
-    // A module chosen takes away the mark of a code the page could not show.
-    slot.barrier_combo->setStyleSheet(QString());
     const int index = slot.barrier_combo->currentIndex();
+    // A module chosen takes away the mark of a code the page could not show,
+    // and that code: the place now holds the module chosen. (A read or a load
+    // leaving the combo without a choice keeps both.)
+    if (index >= 0)
+        kept_codes[place] = -1;
+    slot.barrier_combo->setStyleSheet(QString());
     const int count = index > 0 && index <= zvr460_module_count
                           ? zvr460_module_table[index - 1].channels
                           : 0;

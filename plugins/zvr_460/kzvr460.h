@@ -75,6 +75,10 @@ public:
     SlotWidgets slot_widgets[16];
     int saved_width = 0;    // scroll area width before comparing; 0: none
     bool applying_defaults = false;
+    // Per place, the module code read or loaded that no module row has
+    // (0 .. 255), kept so that the place is written and saved as it was;
+    // -1: none, the combo says what the place holds.
+    int kept_codes[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 public slots:
     void commonParamChanged(int);

@@ -22,6 +22,12 @@ bool is_module_row(int param_index)
            && zvr460_params[param_index].has_address();
 }
 
+// The place a "Barrier" row belongs to.
+int place_of_row(int param_index)
+{
+    return (param_index - zvr460_barrier_row(0)) / 3;
+}
+
 } // namespace
 
 bool KZVR460::value_from_widget(QWidget *, int param_index, float *value)
@@ -29,20 +35,31 @@ bool KZVR460::value_from_widget(QWidget *, int param_index, float *value)
     if (!is_module_row(param_index))
         return true;
     const float index = *value;
+    // A place left without a choice by a code no module row has goes back
+    // as that code: the page must not overwrite a module it does not know
+    // (a newer one, or a blank place's 0xFF).
+    const int kept = kept_codes[place_of_row(param_index)];
+    if (index < 0 && kept >= 0) {
+        *value = float(kept);
+        return true;
+    }
     if (index == 0)
         return true; // "None" stores 0
-    // No selection, or an index beyond the table: the row is skipped, so its
-    // byte stays 0xFF and a file gets no key.
+    // No selection without a kept code, or an index beyond the table: the
+    // row is skipped, so its byte stays 0xFF and a file gets no key.
     if (index < 0 || index > zvr460_module_count)
         return false;
     *value = float(zvr460_module_table[int(index) - 1].code);
     return true;
 }
 
-bool KZVR460::value_to_widget(QWidget *, int param_index, float *value, bool)
+bool KZVR460::value_to_widget(QWidget *, int param_index, float *value, bool compare)
 {
     if (!is_module_row(param_index))
         return true;
+    const int place = place_of_row(param_index);
+    if (!compare)
+        kept_codes[place] = -1;
     if (*value == 0)
         return true;
     for (int i = 0; i < zvr460_module_count; ++i) {
@@ -54,8 +71,13 @@ bool KZVR460::value_to_widget(QWidget *, int param_index, float *value, bool)
     // A code that names no module (a blank rack's 0xFF, a newer module's
     // code) leaves the combo without a choice, marked, whatever it held
     // before: keeping the module shown before would show another rack's
-    // module and write it to this one. Without a choice the row is not
-    // written back, so the place keeps its code. A compare shows no module.
+    // module and write it to this one. The code itself is kept, and a
+    // write or a save gives it back as it came; a value no byte can hold
+    // (a file's 300 or 2.5) is no code and is not kept. A compare shows no
+    // module.
+    const float code = *value;
+    if (!compare && code >= 0 && code <= 255 && code == float(int(code)))
+        kept_codes[place] = int(code);
     *value = -1;
     return true;
 }

@@ -82,7 +82,9 @@ private slots:
     void initTestCase();
     void rack_modules_the_table_lacks_data();
     void rack_modules_the_table_lacks();
+    void rack_file_code_the_table_lacks_data();
     void rack_file_code_the_table_lacks();
+    void rack_file_value_no_byte_holds();
     void rack_compare_with_codes_the_table_lacks();
     void refused_transceiver_write_is_reported();
     void upgrade_writes_back_what_it_read_data();
@@ -124,8 +126,8 @@ QByteArray tst_keptsettings::memory_with(const QString &name, const QString &kin
 
 // A rack read after another rack: places whose codes name no module of the
 // table show no module, marked, not the modules of the rack read before, and
-// an unchanged write leaves their bytes 0xFF (the row is skipped): a blank
-// rack writes back blank.
+// an unchanged write gives each such place its code back as read: a newer
+// module's code stays, and a blank rack writes back blank.
 void tst_keptsettings::rack_modules_the_table_lacks_data()
 {
     QTest::addColumn<QByteArray>("before"); // codes of M1-M3 read first
@@ -157,33 +159,99 @@ void tst_keptsettings::rack_modules_the_table_lacks()
     }
     MemoryProto written;
     QVERIFY(page->run_write_eeprom(&written));
-    QCOMPARE(written.memory.mid(9, 3).toHex(' '), QByteArray("ff ff ff"));
+    QCOMPARE(written.memory.mid(9, 3).toHex(' '), after.toHex(' '));
     if (blank)
         QCOMPARE(written.memory.mid(9, 16), QByteArray(16, char(0xFF)));
     QCOMPARE(boxes.count(), 0);
 
     // The page shows and writes what a fresh page reading the rack shows
-    // and writes, and choosing a module takes the mark away.
+    // and writes.
     const QString fault = trip->same_as_fresh(index, page.get(), RoundTrip::FromDevice, device);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    // Choosing a module takes the mark and the code away; the places left
+    // alone keep theirs.
     module_combo(page.get(), 1)->setCurrentIndex(10);
     QVERIFY(module_combo(page.get(), 1)->styleSheet().isEmpty());
+    MemoryProto chosen;
+    QVERIFY(page->run_write_eeprom(&chosen));
+    QVERIFY(chosen.memory.at(9) != after.at(0));
+    QVERIFY(chosen.memory.at(9) != char(0xFF));
+    QCOMPARE(chosen.memory.mid(10, 2).toHex(' '), after.mid(1).toHex(' '));
+
+    // Reset defaults gives every place the page's default module.
+    std::unique_ptr<KDevice> fresh = trip->fresh_page(index);
+    QVERIFY(fresh->run_reset_defaults(false));
+    MemoryProto fresh_defaults;
+    QVERIFY(fresh->run_write_eeprom(&fresh_defaults));
+    QVERIFY(page->run_reset_defaults(false));
+    MemoryProto defaults;
+    QVERIFY(page->run_write_eeprom(&defaults));
+    QCOMPARE(defaults.memory.mid(9, 16).toHex(' '), fresh_defaults.memory.mid(9, 16).toHex(' '));
+    QVERIFY(!defaults.memory.mid(9, 16).contains(char(0xFF)));
 }
 
-// A file naming a module code the table lacks, loaded after rack A: the
-// place shows no module, marked, and is saved without a module key.
+// A place whose code the table lacks goes through a file as it is: saved as
+// its code, loaded (also after rack A) marked, and written and saved again
+// as that code: device -> file -> device keeps the rack.
+void tst_keptsettings::rack_file_code_the_table_lacks_data()
+{
+    QTest::addColumn<QByteArray>("codes"); // codes of M1-M3 on the device
+    QTest::addColumn<bool>("blank");       // the whole rack blank
+    QTest::newRow("newer modules") << rack_b << false;
+    QTest::newRow("blank rack") << QByteArray::fromHex("ffffff") << true;
+}
+
 void tst_keptsettings::rack_file_code_the_table_lacks()
+{
+    QFETCH(QByteArray, codes);
+    QFETCH(bool, blank);
+    MessageBoxAnswerer boxes;
+    const int index = model(QString::fromLatin1(rack));
+    const QByteArray device = blank ? QByteArray(0x10000, char(0xFF)) : memory_with(rack, "varied", 9, codes);
+    std::unique_ptr<KDevice> reader = trip->fresh_page(index);
+    QVERIFY(trip->take(reader.get(), RoundTrip::FromDevice, device));
+    QByteArray file;
+    QVERIFY(reader->run_save_config(file));
+    for (int place = 1; place <= 3; ++place) {
+        const QByteArray section = "[Slot M" + QByteArray::number(place) + "]";
+        QVERIFY2(file.contains(section + "\r\nBarrier = " + QByteArray::number(quint8(codes.at(place - 1)))),
+                 section.constData());
+    }
+
+    std::unique_ptr<KDevice> page = trip->fresh_page(index);
+    QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, memory_with(rack, "varied", 9, rack_a)));
+    QCOMPARE(module_combo(page.get(), 1)->currentText(), QStringLiteral("ZVR-809"));
+    QVERIFY(page->run_load_config(file));
+    for (int place = 1; place <= 3; ++place) {
+        QCOMPARE(module_combo(page.get(), place)->currentIndex(), -1);
+        QVERIFY(!module_combo(page.get(), place)->styleSheet().isEmpty());
+    }
+    QByteArray saved;
+    QVERIFY(page->run_save_config(saved));
+    QCOMPARE(saved, file);
+    MemoryProto written;
+    QVERIFY(page->run_write_eeprom(&written));
+    QCOMPARE(written.memory.mid(9, 3).toHex(' '), codes.toHex(' '));
+    if (blank)
+        QCOMPARE(written.memory.mid(9, 16), QByteArray(16, char(0xFF)));
+    const QString fault = trip->same_as_fresh(index, page.get(), RoundTrip::FromFile, file);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(boxes.count(), 0);
+}
+
+// A file's value that no byte can hold is no module code: the place shows
+// no module, marked, and is left out of the write and the file.
+void tst_keptsettings::rack_file_value_no_byte_holds()
 {
     MessageBoxAnswerer boxes;
     const int index = model(QString::fromLatin1(rack));
     std::unique_ptr<KDevice> page = trip->fresh_page(index);
     QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, memory_with(rack, "varied", 9, rack_a)));
-    QCOMPARE(module_combo(page.get(), 1)->currentText(), QStringLiteral("ZVR-809"));
     QByteArray text;
     QVERIFY(page->run_save_config(text));
-    const QByteArray file = with_value(text, "[Slot M1]", "Barrier", "16");
+    const QByteArray file = with_value(text, "[Slot M1]", "Barrier", "300");
     QVERIFY(file != text);
-
     QVERIFY(page->run_load_config(file));
     QCOMPARE(module_combo(page.get(), 1)->currentIndex(), -1);
     QVERIFY(!module_combo(page.get(), 1)->styleSheet().isEmpty());
@@ -191,8 +259,9 @@ void tst_keptsettings::rack_file_code_the_table_lacks()
     QVERIFY(page->run_save_config(saved));
     QVERIFY(!keys_of(saved, "[Slot M1]").contains("Barrier"));
     QVERIFY(keys_of(saved, "[Slot M2]").contains("Barrier"));
-    const QString fault = trip->same_as_fresh(index, page.get(), RoundTrip::FromFile, file);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    MemoryProto written;
+    QVERIFY(page->run_write_eeprom(&written));
+    QCOMPARE(quint8(written.memory.at(9)), quint8(0xFF));
     QCOMPARE(boxes.count(), 0);
 }
 
