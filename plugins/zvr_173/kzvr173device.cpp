@@ -3,6 +3,7 @@
 #include "kaniodescr.h"
 #include "koutputrange.h"
 #include "kparamdesc.h"
+#include "kparamwidgets.h"
 #include "ksensorrange.h"
 #include "kversion.h"
 #include "kwidgettreeitem.h"
@@ -185,9 +186,12 @@ void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image,
     // Without one the page does not keep what it had: limits of an earlier
     // device or of a user's edit would show, and go into a saved file. It
     // shows what a fresh page shows, the editors' whole range.
+    // A mark an earlier read or load gave the limits goes with it.
     if (!compare) {
         const QSignalBlocker max_blocker(form->r_max_spin);
         const QSignalBlocker min_blocker(form->r_min_spin);
+        form->r_max_spin->setStyleSheet(QString());
+        form->r_min_spin->setStyleSheet(QString());
         form->r_max_spin->setValue(form->r_max_spin->maximum());
         form->r_min_spin->setValue(form->r_min_spin->minimum());
     }
@@ -229,8 +233,10 @@ void KZVR173Device::load_channel_extras(quint8 channel, const QByteArray &image,
         form->r_min_cmp->setText(QStringLiteral("%1").arg(lo));
         form->r_max_cmp->setText(QStringLiteral("%1").arg(hi));
     } else {
-        form->r_min_spin->setValue(lo);
-        form->r_max_spin->setValue(hi);
+        // A resistance the editors cannot hold shows clamped and marked, as
+        // any value read does.
+        set_widget_value(form->r_min_spin, float(lo), false);
+        set_widget_value(form->r_max_spin, float(hi), false);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "kaniodescr.h"
 #include "kparamdesc.h"
+#include "kparamwidgets.h"
 #include "ksensorrange.h"
 #include "ksensorref.h"
 #include "kwidgettreeitem.h"
@@ -29,6 +30,32 @@ void clear_style(QObject *sender)
         w->setStyleSheet(QString());
 }
 
+bool has_value_mark(const QWidget *editor)
+{
+    return editor->styleSheet() == QLatin1String(out_of_range_style);
+}
+
+// The page's own marks (a span too narrow, crossed thresholds) come and go
+// with the page's state, but never over the mark of a value read or loaded
+// that the editor could not hold: that one tells the user the editor shows
+// something else than the device or the file holds, and an unchanged write
+// would store what it shows. It goes only when the editor takes a new value.
+void set_page_mark(QWidget *editor, bool marked)
+{
+    if (has_value_mark(editor))
+        return;
+    editor->setStyleSheet(marked ? red_style : QString());
+}
+
+// The editor that changed holds a new value: a mark its old value earned is
+// gone (a read or a load marks the value it puts in after this runs).
+void drop_value_mark(QObject *sender)
+{
+    auto *w = qobject_cast<QWidget *>(sender);
+    if (w && has_value_mark(w))
+        w->setStyleSheet(QString());
+}
+
 } // namespace
 
 // ---- thresholds ---------------------------------------------------------------
@@ -37,8 +64,8 @@ void KZVRx7xDevice::check_thresholds(QSpinBox *high, QSpinBox *low)
 {
     // Only what the tree shows counts: a threshold the mode hides is no fault.
     const bool marked = !high->isHidden() && !low->isHidden() && thresholds_crossed(low->value(), high->value());
-    high->setStyleSheet(marked ? red_style : QString());
-    low->setStyleSheet(marked ? red_style : QString());
+    set_page_mark(high, marked);
+    set_page_mark(low, marked);
 }
 
 // ---- editor slots -------------------------------------------------------------
@@ -107,16 +134,18 @@ void KZVRx7xDevice::range_limit_changed(int channel, int sensor_id, QDoubleSpinB
                                         QDoubleSpinBox *max_spin)
 {
     Ui::KZVRx7x *f = channel_forms[channel];
-    const QString style = range_span_ok(f, sensor_id) ? QString() : red_style;
-    min_spin->setStyleSheet(style);
-    max_spin->setStyleSheet(style);
+    drop_value_mark(sender());
+    const bool narrow = !range_span_ok(f, sensor_id);
+    set_page_mark(min_spin, narrow);
+    set_page_mark(max_spin, narrow);
     param_changed(channel);
     set_threshold_ranges(f, sensor_id);
 }
 
-// The marks of all three pairs of limits as their values stand now. A read
-// or a load sets the limits one by one and each change marks its pair as it
-// finds it then; a pair the walk does not change keeps an earlier mark.
+// The span marks of all three pairs of limits as their values stand now. A
+// read or a load sets the limits one by one and each change marks its pair
+// as it finds it then; a pair the walk does not change would keep an earlier
+// mark. A limit marked for a value it could not hold keeps that mark.
 void KZVRx7xDevice::mark_range_spans(int channel)
 {
     if (channel < 0 || channel > 1 || channel >= channel_forms.size())
@@ -133,9 +162,9 @@ void KZVRx7xDevice::mark_range_spans(int channel)
         {KSensorRange::linear_resistance_id, f->r_min_spin, f->r_max_spin},
     };
     for (const auto &pair : pairs) {
-        const QString style = range_span_ok(f, pair.sensor_id) ? QString() : red_style;
-        pair.min_spin->setStyleSheet(style);
-        pair.max_spin->setStyleSheet(style);
+        const bool narrow = !range_span_ok(f, pair.sensor_id);
+        set_page_mark(pair.min_spin, narrow);
+        set_page_mark(pair.max_spin, narrow);
     }
 }
 
@@ -298,6 +327,7 @@ void KZVRx7xDevice::low_thr_changed(int value)
     const int channel = sender_channel(&Ui::KZVRx7x::low_threshold_spin, "low_threshold_spin");
     if (channel < 0)
         return;
+    drop_value_mark(sender());
     Ui::KZVRx7x *f = channel_forms[channel];
     const QSignalBlocker high_blocker(f->high_threshold_spin);
     const QSignalBlocker low_blocker(f->low_threshold_spin);
@@ -311,6 +341,7 @@ void KZVRx7xDevice::high_thr_changed(int value)
     const int channel = sender_channel(&Ui::KZVRx7x::high_threshold_spin, "high_threshold_spin");
     if (channel < 0)
         return;
+    drop_value_mark(sender());
     Ui::KZVRx7x *f = channel_forms[channel];
     const QSignalBlocker high_blocker(f->high_threshold_spin);
     const QSignalBlocker low_blocker(f->low_threshold_spin);

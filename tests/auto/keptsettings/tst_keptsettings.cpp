@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -30,6 +31,39 @@ QString converter()
 {
     return QString::fromUtf8("\u0417\u0412\u0420-370-100");
 }
+
+// A converter model by the rest of its name ("370-220").
+QString converter(const char *rest)
+{
+    return QString::fromUtf8("\u0417\u0412\u0420-") + QLatin1String(rest);
+}
+
+// The editor of that name on channel 1's form: each channel form is a page
+// of the page stack, the first one before the second (the Tools page has
+// editors of the same names, but no input choice).
+QAbstractSpinBox *channel_1_editor(KDevice *page, const QString &name)
+{
+    QAbstractSpinBox *first = nullptr;
+    int first_at = -1;
+    for (QAbstractSpinBox *spin : page->page->findChildren<QAbstractSpinBox *>(name)) {
+        QWidget *form = spin;
+        while (form->parentWidget() && !qobject_cast<QStackedLayout *>(form->parentWidget()->layout()))
+            form = form->parentWidget();
+        auto *stack = form->parentWidget() ? qobject_cast<QStackedLayout *>(form->parentWidget()->layout()) : nullptr;
+        if (!stack || !form->findChild<QComboBox *>(QStringLiteral("inputCombo")))
+            continue;
+        const int at = stack->indexOf(form);
+        if (!first || at < first_at) {
+            first = spin;
+            first_at = at;
+        }
+    }
+    return first;
+}
+
+// The mark of a value read or loaded that its editor could not hold, as
+// against the red text of a span too narrow or crossed thresholds.
+const QString value_mark = QStringLiteral("background-color: hsv(0, 140, 255);");
 
 // The module places M1 to M3 of a rack and the modules they hold, codes at
 // addresses 9 to 11.
@@ -91,6 +125,8 @@ private slots:
     void upgrade_writes_back_what_it_read();
     void filter_power_after_taking_settings_data();
     void filter_power_after_taking_settings();
+    void converter_mark_stays_until_its_editor_changes_data();
+    void converter_mark_stays_until_its_editor_changes();
 
 private:
     int model(const QString &name) const;
@@ -377,6 +413,113 @@ void tst_keptsettings::filter_power_after_taking_settings()
     QCOMPARE(power->value(), 0);
     const QString fault = trip->same_as_fresh(index, page.get(), RoundTrip::Source(source), settings);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A converter limit or threshold read, dumped or loaded outside its
+// editor's range shows clamped and marked, and stays marked through the rest
+// of the operation (the span marks, the rules, the second walk); an
+// unchanged write stores what it shows. The mark goes when the user changes
+// that editor, or when a later read gives a value that fits.
+void tst_keptsettings::converter_mark_stays_until_its_editor_changes_data()
+{
+    QTest::addColumn<QString>("name");     // the model
+    QTest::addColumn<QString>("editor");   // channel 1's spin box
+    QTest::addColumn<QString>("key");      // its row in a file
+    QTest::addColumn<int>("address");      // its int16 in the image
+    QTest::addColumn<int>("beyond");       // how far beyond its range: + above the maximum, - below the minimum
+    QTest::addColumn<int>("source");
+    const int device = RoundTrip::FromDevice;
+    const int dump = RoundTrip::FromDump;
+    const int file = RoundTrip::FromFile;
+    const QString zvr370 = converter("370-220");
+    const QString zvr173 = converter("173-111");
+    QTest::newRow("370 temperature max, read") << zvr370 << "t_max_spin" << "Temperature max" << 2052 << 212 << device;
+    QTest::newRow("370 temperature max, dump") << zvr370 << "t_max_spin" << "Temperature max" << 2052 << 212 << dump;
+    QTest::newRow("370 temperature max, file") << zvr370 << "t_max_spin" << "Temperature max" << 2052 << 1550 << file;
+    QTest::newRow("370 temperature min, read") << zvr370 << "t_min_spin" << "Temperature min" << 2048 << -100 << device;
+    QTest::newRow("370 temperature min, file") << zvr370 << "t_min_spin" << "Temperature min" << 2048 << -100 << file;
+    QTest::newRow("370 voltage max, read") << zvr370 << "v_max_spin" << "Voltage max" << 2068 << 500 << device;
+    QTest::newRow("370 voltage min, dump") << zvr370 << "v_min_spin" << "Voltage min" << 2064 << -500 << dump;
+    QTest::newRow("370 resistance max, read") << zvr370 << "r_max_spin" << "Resistance max" << 2060 << 3000 << device;
+    QTest::newRow("370 resistance max, file") << zvr370 << "r_max_spin" << "Resistance max" << 2060 << 3000 << file;
+    QTest::newRow("370 high threshold, read") << zvr370 << "high_threshold_spin" << "High threshold value" << 2076 << 300 << device;
+    QTest::newRow("370 low threshold, file") << zvr370 << "low_threshold_spin" << "Low threshold value" << 2072 << -300 << file;
+    QTest::newRow("173 voltage min, read") << zvr173 << "v_min_spin" << "Voltage min" << 1018 << -500 << device;
+    QTest::newRow("173 temperature min, file") << zvr173 << "t_min_spin" << "Temperature min" << 312 << -100 << file;
+    QTest::newRow("173 voltage max, dump") << zvr173 << "v_max_spin" << "Voltage max" << 306 << 500 << dump;
+}
+
+void tst_keptsettings::converter_mark_stays_until_its_editor_changes()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, editor);
+    QFETCH(QString, key);
+    QFETCH(int, address);
+    QFETCH(int, beyond);
+    QFETCH(int, source);
+    MessageBoxAnswerer boxes;
+    const int index = model(name);
+    QVERIFY(index >= 0);
+    const bool from_file = source == RoundTrip::FromFile;
+    const QByteArray varied = trip->seed(index, from_file ? "varied.cfg" : "varied");
+    std::unique_ptr<KDevice> page = trip->fresh_page(index);
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), varied));
+    QAbstractSpinBox *spin = channel_1_editor(page.get(), editor);
+    QVERIFY(spin);
+    auto value_of = [spin]() {
+        if (auto whole = qobject_cast<QSpinBox *>(spin))
+            return double(whole->value());
+        return qobject_cast<QDoubleSpinBox *>(spin)->value();
+    };
+    auto limit_of = [spin](bool above) {
+        if (auto whole = qobject_cast<QSpinBox *>(spin))
+            return double(above ? whole->maximum() : whole->minimum());
+        auto real = qobject_cast<QDoubleSpinBox *>(spin);
+        return above ? real->maximum() : real->minimum();
+    };
+    const double clamped = limit_of(beyond > 0);
+    const int value = int(clamped) + beyond;
+    QVERIFY(spin->styleSheet() != value_mark);
+
+    QByteArray input;
+    if (from_file) {
+        input = with_value(varied, "[Channel 1]", key.toLatin1(), QByteArray::number(value));
+    } else {
+        QByteArray memory = varied;
+        memory[address] = char(value & 0xFF);
+        memory[address + 1] = char((value >> 8) & 0xFF);
+        QByteArray windows;
+        for (const DeviceLines::Window &window : lines.models.at(index).line->windows)
+            windows += memory.mid(window.address, window.size);
+        input = lines.image_at(index, windows);
+    }
+    QVERIFY(input != varied);
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), input));
+    QCOMPARE(value_of(), clamped);
+    QCOMPARE(spin->styleSheet(), value_mark);
+
+    // What it shows is what an unchanged write stores.
+    MemoryProto written;
+    written.memory = QByteArray(0x10000, char(0xFF));
+    QVERIFY(page->run_write_eeprom(&written));
+    const qint16 stored = qint16(quint8(written.memory.at(address)) | (quint8(written.memory.at(address + 1)) << 8));
+    QCOMPARE(double(stored), clamped);
+    QCOMPARE(spin->styleSheet(), value_mark);
+    const QString fault = trip->same_as_fresh(index, page.get(), RoundTrip::Source(source), input);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(spin->styleSheet(), value_mark);
+
+    // The user's change takes the mark away.
+    spin->stepBy(beyond > 0 ? -1 : 1);
+    QVERIFY(value_of() != clamped);
+    QVERIFY(spin->styleSheet() != value_mark);
+
+    // So does a later read of a value that fits.
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), input));
+    QCOMPARE(spin->styleSheet(), value_mark);
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), varied));
+    QVERIFY(spin->styleSheet() != value_mark);
+    QCOMPARE(boxes.count(), 0);
 }
 
 QTEST_MAIN(tst_keptsettings)
