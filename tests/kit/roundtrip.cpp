@@ -4,6 +4,7 @@
 #include "devicelines.h"
 #include "kdevice.h"
 #include "kfileproto.h"
+#include "kparamwidgets.h"
 #include "messageboxanswerer.h"
 #include "simylmuploader.h"
 #include "tylmdevice.h"
@@ -208,6 +209,54 @@ QString RoundTrip::from_config_file(int model, const QByteArray &text)
     page.reset();
     drop_deleted_widgets();
     return fault;
+}
+
+// --- The first write-back after a read ---
+
+QString RoundTrip::write_back(int model, const QByteArray &memory, Route route, QList<int> *changed,
+                              QStringList *marked)
+{
+    changed->clear();
+    marked->clear();
+    std::unique_ptr<KDevice> reader = fresh_page(model);
+    if (!reader)
+        return QStringLiteral("no page of the model");
+    MemoryProto read;
+    read.memory = memory;
+    if (!reader->run_read_cfg_from_device(&read))
+        return QStringLiteral("a fresh page could not read the device");
+    // The marks a user sees are those of the page that read the device,
+    // the page that saves the file too.
+    const QString value_mark = QString::fromLatin1(out_of_range_style);
+    for (const QWidget *editor : reader->page->findChildren<QWidget *>()) {
+        if (editor->styleSheet() == value_mark && !marked->contains(editor->objectName()))
+            *marked << editor->objectName();
+    }
+    marked->sort();
+    std::unique_ptr<KDevice> loader;
+    KDevice *writer = reader.get();
+    if (route == ByFile) {
+        QByteArray text;
+        const QString fault = save_to_file(reader.get(), QStringLiteral("written back.cfg"), &text);
+        if (!fault.isEmpty())
+            return QStringLiteral("the page that read the device: %1").arg(fault);
+        loader = fresh_page(model);
+        if (!loader->run_load_config(text))
+            return QStringLiteral("a fresh page refused the file the page saved");
+        writer = loader.get();
+    }
+    MemoryProto written;
+    written.memory = memory;
+    if (!writer->run_write_eeprom(&written))
+        return QStringLiteral("the page refused to write back");
+    for (int i = 0; i < memory.size(); ++i) {
+        if (written.memory.at(i) != memory.at(i))
+            *changed << i;
+    }
+    reader.reset();
+    loader.reset();
+    drop_deleted_widgets();
+    return QString();
 }
 
 // --- What a page takes, whatever it held before ---

@@ -56,6 +56,21 @@ public:
     // Empty also when the page refuses the file or does not save it.
     QString from_config_file(int model, const QByteArray &text);
 
+    // --- The first write-back after a read ---
+
+    // How a write-back reaches the device: straight from the page that read
+    // it, or saved by that page into a file that a fresh page loads and
+    // writes.
+    enum Route { ByDevice, ByFile };
+    // A fresh page of models[model] reads a device holding memory and writes
+    // back by route to a device holding memory. *changed gets the addresses
+    // whose bytes that write changed, in order; *marked the names of the
+    // editors that the page that read shows marked for a value they could
+    // not hold, as it writes or saves. Empty when each step was taken, else the step that
+    // failed.
+    QString write_back(int model, const QByteArray &memory, Route route, QList<int> *changed,
+                       QStringList *marked);
+
     // How far the last from_device_image or from_config_file went.
     enum Stage {
         NoPage,     // the model has no page
