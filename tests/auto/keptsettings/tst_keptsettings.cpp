@@ -18,6 +18,7 @@
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -127,6 +128,8 @@ private slots:
     void filter_power_after_taking_settings();
     void converter_mark_stays_until_its_editor_changes_data();
     void converter_mark_stays_until_its_editor_changes();
+    void resistance_limits_from_the_table_are_marked_data();
+    void resistance_limits_from_the_table_are_marked();
 
 private:
     int model(const QString &name) const;
@@ -519,6 +522,66 @@ void tst_keptsettings::converter_mark_stays_until_its_editor_changes()
     QCOMPARE(spin->styleSheet(), value_mark);
     QVERIFY(trip->take(page.get(), RoundTrip::Source(source), varied));
     QVERIFY(spin->styleSheet() != value_mark);
+    QCOMPARE(boxes.count(), 0);
+}
+
+// The ZVR-173 keeps a resistance input's limits only in its linearisation
+// table (one segment: the current at 4 and 20 mA). A table whose 20 mA end
+// lies beyond the limit editor's range shows that limit clamped and marked,
+// as any value read; the next read of a table that fits takes the mark away.
+void tst_keptsettings::resistance_limits_from_the_table_are_marked_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::newRow("device read") << int(RoundTrip::FromDevice);
+    QTest::newRow("dump read") << int(RoundTrip::FromDump);
+}
+
+void tst_keptsettings::resistance_limits_from_the_table_are_marked()
+{
+    QFETCH(int, source);
+    MessageBoxAnswerer boxes;
+    // Channel 1 of this model's varied image is a linear resistance input.
+    const int index = model(converter("173-111"));
+    QVERIFY(index >= 0);
+    const QByteArray varied = trip->seed(index, "varied");
+    std::unique_ptr<KDevice> page = trip->fresh_page(index);
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), varied));
+    auto *r_max = qobject_cast<QDoubleSpinBox *>(channel_1_editor(page.get(), QStringLiteral("r_max_spin")));
+    auto *r_min = qobject_cast<QDoubleSpinBox *>(channel_1_editor(page.get(), QStringLiteral("r_min_spin")));
+    QVERIFY(r_max && r_min);
+    QVERIFY(r_max->styleSheet() != value_mark);
+
+    // I = k R + b with 4 mA within the editors' range, 20 mA 1000 Ohm
+    // beyond it.
+    const double low = r_min->minimum() + 10;
+    const double beyond = r_max->maximum() + 1000;
+    const float k = float(16.0 / (beyond - low));
+    const float b = float(4.0 - double(k) * low);
+    auto le_float = [](float value) {
+        quint32 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        QByteArray bytes(4, 0);
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char((bits >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    QByteArray memory = varied;
+    memory[368] = 1; // one segment
+    memory.replace(586, 4, le_float(k));
+    memory.replace(802, 4, le_float(b));
+    QByteArray windows;
+    for (const DeviceLines::Window &window : lines.models.at(index).line->windows)
+        windows += memory.mid(window.address, window.size);
+    const QByteArray table = lines.image_at(index, windows);
+
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), table));
+    QCOMPARE(r_max->value(), r_max->maximum());
+    QCOMPARE(r_max->styleSheet(), value_mark);
+    QCOMPARE(r_min->value(), low);
+    QVERIFY(r_min->styleSheet() != value_mark);
+
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), varied));
+    QVERIFY(r_max->styleSheet() != value_mark);
     QCOMPARE(boxes.count(), 0);
 }
 

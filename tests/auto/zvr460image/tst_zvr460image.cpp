@@ -24,6 +24,8 @@ private slots:
     void hook_from_widget();
     void hook_to_widget_data();
     void hook_to_widget();
+    void code_taken_goes_back_data();
+    void code_taken_goes_back();
 };
 
 void tst_zvr460image::table_and_window()
@@ -201,6 +203,44 @@ void tst_zvr460image::hook_to_widget()
         QCOMPARE(page.value_to_widget(nullptr, row, &v, compare), taken);
         QCOMPARE(v, shown);
     }
+}
+
+// A code no module row has, taken by a read or a load (not a compare),
+// goes back as it came when the place is still without a choice; a value
+// no byte holds is no code, and a later code of a module row replaces it.
+void tst_zvr460image::code_taken_goes_back_data()
+{
+    QTest::addColumn<QList<float>>("taken"); // values taken for M1 (row 6) in turn
+    QTest::addColumn<bool>("compare");       // taken by a compare
+    QTest::addColumn<bool>("written");       // the row is written with no choice
+    QTest::addColumn<float>("stored");
+
+    QTest::newRow("newer module") << QList<float>{16} << false << true << 16.0f;
+    QTest::newRow("blank place") << QList<float>{255} << false << true << 255.0f;
+    QTest::newRow("compared only") << QList<float>{16} << true << false << -1.0f;
+    QTest::newRow("no byte holds 300") << QList<float>{300} << false << false << -1.0f;
+    QTest::newRow("no byte holds 2.5") << QList<float>{2.5f} << false << false << -1.0f;
+    QTest::newRow("then a module row's code") << QList<float>{16, 3} << false << false << -1.0f;
+    QTest::newRow("then another unknown code") << QList<float>{16, 127} << false << true << 127.0f;
+}
+
+void tst_zvr460image::code_taken_goes_back()
+{
+    QFETCH(QList<float>, taken);
+    QFETCH(bool, compare);
+    QFETCH(bool, written);
+    QFETCH(float, stored);
+    KZVR460 page(71, QStringLiteral("ZVR-460-202"));
+    for (float code : taken) {
+        float v = code;
+        QVERIFY(page.value_to_widget(nullptr, 6, &v, compare));
+    }
+    float value = -1;
+    QCOMPARE(page.value_from_widget(nullptr, 6, &value), written);
+    QCOMPARE(value, stored);
+    // Another place keeps nothing of it.
+    float other = -1;
+    QVERIFY(!page.value_from_widget(nullptr, 9, &other));
 }
 
 QTEST_MAIN(tst_zvr460image)
