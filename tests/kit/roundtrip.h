@@ -23,9 +23,11 @@ class QProgressBar;
 // behind the in-memory endpoint, save_config with the text saved through
 // save_config_file into a real file, load_config with that file's bytes.
 //
-// Besides the round trip: a page's history must not show in what it takes
-// later (same_as_fresh), an operation that fails part-way leaves the page as
-// it was (failures_part_way), and a YLM firmware upgrade leaves the device's
+// Besides the round trip: the first write-back after a read gives the device
+// the bytes it held but for those writebacktable.h lists (write_back), a
+// page's history must not show in what it takes later (same_as_fresh), an
+// operation that fails part-way leaves the page as it was
+// (failures_part_way), and a YLM firmware upgrade leaves the device's
 // settings as they were (through_upgrade).
 //
 // Each check answers an empty text when the property holds, else what went
