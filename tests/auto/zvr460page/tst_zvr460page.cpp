@@ -338,10 +338,10 @@ void tst_zvr460page::module_byte_read()
     QVERIFY(rack.read(image_with(defaults16, 11, QByteArray(1, char(byte)))));
     QCOMPARE(rack.combo(2)->currentText(), shown);
     QCOMPARE(rack.combo(2)->styleSheet().isEmpty(), byte <= 10);
-    // The stored byte goes back as it came when it names a module; a place
-    // without a choice is not written, its byte stays 0xFF.
+    // The stored byte goes back as it came, also when it names no module:
+    // the page keeps a code it cannot show.
     const QByteArray back = rack.write();
-    QCOMPARE(int(quint8(back.at(11))), byte <= 10 ? byte : 0xFF);
+    QCOMPARE(int(quint8(back.at(11))), byte);
 }
 
 void tst_zvr460page::failed_device_operations_data()
