@@ -7,6 +7,15 @@
 # them (scripts/test.sh sets 4).
 set(ZVR_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor on every test's time-out")
 
+# Compile options of everything under tests/ (the test programs, the test kit,
+# the simulators and the test plug-ins), after the build's own, so that an
+# optimisation level given here wins. The sanitizer pass of scripts/test.sh
+# gives -O0: the tests' own code is most of what is compiled and little of
+# what runs, and at -O0 it compiles in a fraction of the time, while the
+# program's code the tests run stays at that build's level.
+set(ZVR_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options of the test programs and the test kit")
+add_compile_options(${ZVR_TEST_COMPILE_OPTIONS})
+
 # Every plug-in the program loads from its plugins/ folder: the device lines
 # and the two sensor sets.
 set(ZVR_ALL_PLUGINS zvr_370_plug zvr_173_plug zvr_460_plug zvr_625_plug ylm_5xx_plug ylm_308_plug
