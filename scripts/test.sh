@@ -4,17 +4,21 @@
 # the settings scripts/run.sh gives it too), then in a build with
 # AddressSanitizer (leak checks included) and UndefinedBehaviorSanitizer
 # ($BUILD_DIR-sanitize). Arguments go to ctest. SANITIZE=no leaves the
-# second pass out; JOBS sets the parallel jobs.
+# second pass out; JOBS sets the parallel jobs of the build (ctest runs
+# one test more).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 jobs=${JOBS:-$(nproc)}
 export JOBS=$jobs
+# One test more than there are processors: the tests spend much of their
+# time waiting on pseudo-terminals, timers and the file system.
+test_jobs=$((jobs + 1))
 "$root/scripts/deps.sh"
 
 echo "== tests =="
 BUILD_DIR=$build "$root/scripts/build.sh" -DBUILD_TESTING=ON
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@")
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@")
 
 [ "${SANITIZE:-yes}" = no ] && exit 0
 
@@ -39,4 +43,4 @@ BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON -DZVR_TEST_TIMEO
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-(cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@")
+(cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@")
