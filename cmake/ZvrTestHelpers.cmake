@@ -7,14 +7,15 @@
 # them (scripts/test.sh sets 4).
 set(ZVR_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor on every test's time-out")
 
-# Compile options of everything under tests/ (the test programs, the test kit,
-# the simulators and the test plug-ins), after the build's own, so that an
-# optimisation level given here wins. The sanitizer pass of scripts/test.sh
-# gives -O0: the tests' own code is most of what is compiled and little of
-# what runs, and at -O0 it compiles in a fraction of the time, while the
-# program's code the tests run stays at that build's level.
-set(ZVR_TEST_COMPILE_OPTIONS "" CACHE STRING "Compile options of the test programs and the test kit")
-add_compile_options(${ZVR_TEST_COMPILE_OPTIONS})
+# Compile options of the test programs, the test kit, the simulators and the
+# test plug-ins (not of the benchmarks or the fuzz targets, whose own code is
+# what they time or drive), after the build's own, so that an optimisation
+# level given here wins (tests/CMakeLists.txt gives them). -O0: the tests'
+# own code is most of what is compiled and little of what runs, and at -O0
+# with full debug information it compiles in some half the time it takes
+# at -O2 (or at -O1 with the sanitizers), while the program's code the
+# tests run keeps the build's level.
+set(ZVR_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs and the test kit")
 
 # Every plug-in the program loads from its plugins/ folder: the device lines
 # and the two sensor sets.

@@ -31,10 +31,8 @@ flags="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer"
 # Qt leaves Q_ASSERT out of a build that is not a debug build; this one
 # keeps it, so that what the code asserts (a page's helpers run only on a
 # built page) is checked too. The test programs and the test kit are
-# compiled at -O0 (ZVR_TEST_COMPILE_OPTIONS): they are the larger part of
-# what is compiled and the smaller part of what runs.
+# compiled at -O0 here too (ZVR_TEST_COMPILE_OPTIONS, cmake/ZvrTestHelpers.cmake).
 BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON -DZVR_TEST_TIMEOUT_SCALE=4 \
-    -DZVR_TEST_COMPILE_OPTIONS=-O0 \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS" \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$flags" "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
