@@ -22,6 +22,43 @@ set(ZVR_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test progr
 set(ZVR_ALL_PLUGINS zvr_370_plug zvr_173_plug zvr_460_plug zvr_625_plug ylm_5xx_plug ylm_308_plug
     stock_sensors_plug extra_sensors_plug)
 
+# The longest tests with their times in seconds, measured in the ordinary
+# build. CTest starts the tests of a higher COST first; without this, a clean
+# build folder has no record of earlier runs and starts them in the order
+# they are listed, so on a machine with few processors one long test could
+# start late and run on alone at the end. Keep the figures rough and the list
+# short: only a test that takes a good part of a minute belongs here.
+set(ZVR_LONG_TESTS
+    roundtrip 300
+    roundtripseeds 300
+    pagedoors 300
+    lazybuild 200
+    pagejoin 200
+    smallscreen_russian 150
+    smallscreen_english 150
+    wholeprogram 150
+    screenshot 150
+    ylmpluginpages 150
+    firmwarekey_build 120
+    coreactions 100
+    operationinput 100
+    toolsrun 100
+    zvr173run 100
+    zvr370run 100
+    zvr625usb 100
+)
+
+# zvr_test_cost(<test>): gives the test its COST from ZVR_LONG_TESTS, if it
+# is listed there.
+function(zvr_test_cost test)
+    list(FIND ZVR_LONG_TESTS ${test} at)
+    if(at GREATER -1)
+        math(EXPR at "${at} + 1")
+        list(GET ZVR_LONG_TESTS ${at} cost)
+        set_tests_properties(${test} PROPERTIES COST ${cost})
+    endif()
+endfunction()
+
 # zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE] [TIMEOUT seconds]
 #              [MAIN_WINDOW] [PLUGINS <plug-in target> ...])
 # One QtTest program per class or behaviour, run by CTest on the offscreen
@@ -55,6 +92,7 @@ function(zvr_add_test name)
     if(ARG_SERIAL_LINE)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
+    zvr_test_cost(${name})
 endfunction()
 
 # zvr_test_plugins(<target> [DIR <folder>] PLUGINS <plug-in target> ...)
