@@ -36,6 +36,13 @@ BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON -DZVR_TEST_TIMEO
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS" \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$flags" "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
+# A new folder takes the ordinary pass's record of each test's time, so that
+# its longest tests start first there too rather than late, alone, at the end.
+costs=Testing/Temporary/CTestCostData.txt
+if [ -f "$build/$costs" ] && [ ! -f "$sanitize/$costs" ]; then
+    mkdir -p "$(dirname "$sanitize/$costs")"
+    cp "$build/$costs" "$sanitize/$costs"
+fi
 # Leaks are reported at each program's exit; only third-party ones are
 # suppressed. Any undefined behaviour ends the program at once.
 export ASAN_OPTIONS=detect_leaks=1
