@@ -22,30 +22,34 @@ set(ZVR_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test progr
 set(ZVR_ALL_PLUGINS zvr_370_plug zvr_173_plug zvr_460_plug zvr_625_plug ylm_5xx_plug ylm_308_plug
     stock_sensors_plug extra_sensors_plug)
 
-# The longest tests with their times in seconds, measured in the ordinary
-# build. CTest starts the tests of a higher COST first; without this, a clean
-# build folder has no record of earlier runs and starts them in the order
-# they are listed, so on a machine with few processors one long test could
-# start late and run on alone at the end. Keep the figures rough and the list
-# short: only a test that takes a good part of a minute belongs here.
+# The longest tests with their rough times in seconds, measured in the
+# ordinary build on a busy machine. CTest starts the tests of a higher COST
+# first; a new build folder has no record of earlier runs, and without this
+# it starts them in the order they are listed, so on a machine with few
+# processors a long test could start late and run on alone at the end. Only
+# a test that takes a quarter of a minute or more belongs here; a test that
+# runs alone (RUN_SERIAL) gains nothing from it.
 set(ZVR_LONG_TESTS
-    roundtrip 300
-    roundtripseeds 300
-    pagedoors 300
-    lazybuild 200
-    pagejoin 200
-    smallscreen_russian 150
-    smallscreen_english 150
-    wholeprogram 150
-    screenshot 150
-    ylmpluginpages 150
-    firmwarekey_build 120
-    coreactions 100
-    operationinput 100
-    toolsrun 100
-    zvr173run 100
-    zvr370run 100
-    zvr625usb 100
+    roundtrip 240
+    screenshot 160
+    fuzz_deviceimage 140
+    fuzz_configfile 100
+    lazybuild_russian 50
+    lazybuild_english 45
+    pagedoors 45
+    ylmpluginpages 35
+    roundtripseeds 35
+    firmwarekey_build 30
+    kpelmory 25
+    monitors 25
+    coreactions 20
+    zvr370run 20
+    instancegate 20
+    smallscreen_english 20
+    smallscreen_russian 20
+    operationinput 20
+    ylm5xxrun 15
+    ktarvo 15
 )
 
 # zvr_test_cost(<test>): gives the test its COST from ZVR_LONG_TESTS, if it
