@@ -5,6 +5,22 @@
 # of its own (tests/auto/firmwarekey).
 get_filename_component(ZVR_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 
+# Links with lld where the compiler can use it (scripts/deps.sh installs it).
+# A test run links some hundred test programs and plug-ins, each with its
+# debug information, and the sanitizer pass links them all again; lld links
+# each in a fraction of the default linker's time. ZVR_USE_LLD=OFF keeps the
+# compiler's own linker.
+option(ZVR_USE_LLD "Link with lld when the compiler can use it" ON)
+if(ZVR_USE_LLD)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=lld)
+    check_cxx_source_compiles("int main() { return 0; }" ZVR_HAVE_LLD)
+    unset(CMAKE_REQUIRED_LINK_OPTIONS)
+    if(ZVR_HAVE_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+endif()
+
 # A plug-in built into the program's plugins/ folder is one the program loads;
 # the target "program" (top-level CMakeLists.txt) builds them all. Test
 # plug-ins go to folders of their own and stay out of it.

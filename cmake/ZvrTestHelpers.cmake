@@ -7,10 +7,61 @@
 # them (scripts/test.sh sets 4).
 set(ZVR_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor on every test's time-out")
 
+# Compile options of the test programs, the test kit, the simulators and the
+# test plug-ins (not of the benchmarks or the fuzz targets, whose own code is
+# what they time or drive), after the build's own, so that an optimisation
+# level given here wins (tests/CMakeLists.txt gives them). -O0: the tests'
+# own code is most of what is compiled and little of what runs, and at -O0
+# with full debug information it compiles in some half the time it takes
+# at -O2 (or at -O1 with the sanitizers), while the program's code the
+# tests run keeps the build's level.
+set(ZVR_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs and the test kit")
+
 # Every plug-in the program loads from its plugins/ folder: the device lines
 # and the two sensor sets.
 set(ZVR_ALL_PLUGINS zvr_370_plug zvr_173_plug zvr_460_plug zvr_625_plug ylm_5xx_plug ylm_308_plug
     stock_sensors_plug extra_sensors_plug)
+
+# The longest tests with their rough times in seconds, measured in the
+# ordinary build on a busy machine. CTest starts the tests of a higher COST
+# first; a new build folder has no record of earlier runs, and without this
+# it starts them in the order they are listed, so on a machine with few
+# processors a long test could start late and run on alone at the end. Only
+# a test that takes a quarter of a minute or more belongs here; a test that
+# runs alone (RUN_SERIAL) gains nothing from it.
+set(ZVR_LONG_TESTS
+    roundtrip 240
+    screenshot 160
+    fuzz_deviceimage 140
+    fuzz_configfile 100
+    lazybuild_russian 50
+    lazybuild_english 45
+    pagedoors 45
+    ylmpluginpages 35
+    roundtripseeds 35
+    firmwarekey_build 30
+    kpelmory 25
+    monitors 25
+    coreactions 20
+    zvr370run 20
+    instancegate 20
+    smallscreen_english 20
+    smallscreen_russian 20
+    operationinput 20
+    ylm5xxrun 15
+    ktarvo 15
+)
+
+# zvr_test_cost(<test>): gives the test its COST from ZVR_LONG_TESTS, if it
+# is listed there.
+function(zvr_test_cost test)
+    list(FIND ZVR_LONG_TESTS ${test} at)
+    if(at GREATER -1)
+        math(EXPR at "${at} + 1")
+        list(GET ZVR_LONG_TESTS ${at} cost)
+        set_tests_properties(${test} PROPERTIES COST ${cost})
+    endif()
+endfunction()
 
 # zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE] [TIMEOUT seconds]
 #              [MAIN_WINDOW] [PLUGINS <plug-in target> ...])
@@ -45,6 +96,7 @@ function(zvr_add_test name)
     if(ARG_SERIAL_LINE)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
+    zvr_test_cost(${name})
 endfunction()
 
 # zvr_test_plugins(<target> [DIR <folder>] PLUGINS <plug-in target> ...)

@@ -4,7 +4,7 @@
 # the package database, so scripts/run.sh starts the program at once).
 set -euo pipefail
 packages=(
-    cmake g++ make ninja-build pkg-config
+    cmake g++ make ninja-build lld pkg-config
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5svg5-dev libqt5serialport5-dev
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libhidapi-dev

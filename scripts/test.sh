@@ -4,17 +4,21 @@
 # the settings scripts/run.sh gives it too), then in a build with
 # AddressSanitizer (leak checks included) and UndefinedBehaviorSanitizer
 # ($BUILD_DIR-sanitize). Arguments go to ctest. SANITIZE=no leaves the
-# second pass out; JOBS sets the parallel jobs.
+# second pass out; JOBS sets the parallel jobs of the build (ctest runs
+# one test more).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 jobs=${JOBS:-$(nproc)}
 export JOBS=$jobs
+# One test more than there are processors: the tests spend much of their
+# time waiting on pseudo-terminals, timers and the file system.
+test_jobs=$((jobs + 1))
 "$root/scripts/deps.sh"
 
 echo "== tests =="
 BUILD_DIR=$build "$root/scripts/build.sh" -DBUILD_TESTING=ON
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@")
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@")
 
 [ "${SANITIZE:-yes}" = no ] && exit 0
 
@@ -26,14 +30,22 @@ flags="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer"
 # sanitizers make every test several times slower, so its time-out grows.
 # Qt leaves Q_ASSERT out of a build that is not a debug build; this one
 # keeps it, so that what the code asserts (a page's helpers run only on a
-# built page) is checked too.
+# built page) is checked too. The test programs and the test kit are
+# compiled at -O0 here too (ZVR_TEST_COMPILE_OPTIONS, cmake/ZvrTestHelpers.cmake).
 BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON -DZVR_TEST_TIMEOUT_SCALE=4 \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS" \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
     "-DCMAKE_SHARED_LINKER_FLAGS=$flags" "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
+# A new folder takes the ordinary pass's record of each test's time, so that
+# its longest tests start first there too rather than late, alone, at the end.
+costs=Testing/Temporary/CTestCostData.txt
+if [ -f "$build/$costs" ] && [ ! -f "$sanitize/$costs" ]; then
+    mkdir -p "$(dirname "$sanitize/$costs")"
+    cp "$build/$costs" "$sanitize/$costs"
+fi
 # Leaks are reported at each program's exit; only third-party ones are
 # suppressed. Any undefined behaviour ends the program at once.
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-(cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@")
+(cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@")
