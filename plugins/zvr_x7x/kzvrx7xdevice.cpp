@@ -8,6 +8,7 @@
 
 #include "kaniodescr.h"
 #include "kparamdesc.h"
+#include "kpictureroom.h"
 #include "ksensorref.h"
 #include "ksensortexts.h"
 #include "ksvgwidget.h"
@@ -300,6 +301,14 @@ void KZVRx7xDevice::build_channel_page(const QString &title)
     QSizePolicy policy = form->pic_dsp_label->sizePolicy();
     policy.setHeightForWidth(true);
     form->pic_dsp_label->setSizePolicy(policy);
+    // The diagram goes beside the settings or below them, whichever draws
+    // it larger, and the channels' diagrams share one scale.
+    KPictureRoom *room = KPictureRoom::replace_row(form->horizontalLayout, form->squirrel,
+                                                   form->pic_dsp_label);
+    form->horizontalLayout = nullptr;
+    if (channel_forms.size() > 1)
+        room->share_scale(qobject_cast<KPictureRoom *>(
+            channel_forms.first()->squirrel->parentWidget()->layout()));
     if (pages == 2) {
         // The selection frames belong to the plug-in that ships them; a
         // plug-in without them loads its own.
