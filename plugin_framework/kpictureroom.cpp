@@ -20,6 +20,7 @@ KPictureRoom::~KPictureRoom()
     group->rooms.removeAll(this);
     delete settings;
     delete column_item;
+    delete legend_item;
 }
 
 void KPictureRoom::set_settings(QLayoutItem *item)
@@ -48,6 +49,18 @@ void KPictureRoom::set_picture(QWidget *column, QWidget *picture_)
         column_item = new QWidgetItemV2(column);
     }
     picture = picture_;
+    invalidate();
+}
+
+void KPictureRoom::set_legend(QWidget *legend)
+{
+    delete legend_item;
+    legend_item = nullptr;
+    if (legend) {
+        if (legend->parentWidget() != parentWidget())
+            addChildWidget(legend);
+        legend_item = new QWidgetItemV2(legend);
+    }
     invalidate();
 }
 
@@ -97,15 +110,16 @@ void KPictureRoom::addItem(QLayoutItem *item)
 
 int KPictureRoom::count() const
 {
-    return (settings ? 1 : 0) + (column_item ? 1 : 0);
+    return (settings ? 1 : 0) + (column_item ? 1 : 0) + (legend_item ? 1 : 0);
 }
 
 QLayoutItem *KPictureRoom::itemAt(int index) const
 {
-    if (index == 0)
-        return settings ? settings : column_item;
-    if (index == 1 && settings)
-        return column_item;
+    QLayoutItem *items[] = {settings, column_item, legend_item};
+    for (QLayoutItem *item : items) {
+        if (item && index-- == 0)
+            return item;
+    }
     return nullptr;
 }
 
@@ -116,6 +130,8 @@ QLayoutItem *KPictureRoom::takeAt(int index)
         settings = nullptr;
     else if (item == column_item)
         column_item = nullptr;
+    else if (item == legend_item)
+        legend_item = nullptr;
     if (item && item->layout())
         item->layout()->setParent(nullptr);
     invalidate();
@@ -127,7 +143,9 @@ QSize KPictureRoom::sizeHint() const
     const QSize wanted = settings ? settings->sizeHint() : QSize(0, 0);
     QSize hint = wanted;
     if (column_shown()) {
-        const QSize column_hint = column_item->sizeHint();
+        QSize column_hint = column_item->sizeHint();
+        if (legend_shown())
+            column_hint.rheight() += spacing() + legend_item->sizeHint().height();
         hint = QSize(wanted.width() + spacing() + column_hint.width(),
                      std::max(wanted.height(), column_hint.height()));
     }
@@ -178,17 +196,37 @@ int KPictureRoom::column_height(int width) const
     return column_item->sizeHint().height();
 }
 
-int KPictureRoom::fitting_width(int w, int h) const
+bool KPictureRoom::legend_shown() const
 {
+    return legend_item && !legend_item->isEmpty();
+}
+
+int KPictureRoom::legend_height(int width) const
+{
+    if (!legend_shown())
+        return 0;
+    if (legend_item->hasHeightForWidth())
+        return legend_item->heightForWidth(width);
+    return legend_item->sizeHint().height();
+}
+
+int KPictureRoom::fitting_width(int w, int h, bool legend_under) const
+{
+    const auto height = [this, legend_under](int width) {
+        int total = column_height(width);
+        if (legend_under && legend_shown())
+            total += spacing() + legend_height(width);
+        return total;
+    };
     const int least = std::max(1, column_item->minimumSize().width());
-    if (w < least || column_height(least) > h)
+    if (w < least || height(least) > h)
         return 0;
     // The column grows taller as it grows wider: the widest one that fits.
     int fits = least;
     int too_wide = w + 1;
     while (too_wide - fits > 1) {
         const int middle = fits + (too_wide - fits) / 2;
-        if (column_height(middle) <= h)
+        if (height(middle) <= h)
             fits = middle;
         else
             too_wide = middle;
@@ -201,7 +239,7 @@ KPictureRoom::Placement KPictureRoom::best_placement(const QSize &size, double *
     Placement beside;
     beside.room_width = std::max(0, size.width() - settings_width(size.width()) - spacing());
     beside.room_height = size.height();
-    const int beside_width = fitting_width(beside.room_width, beside.room_height);
+    const int beside_width = fitting_width(beside.room_width, beside.room_height, true);
 
     Placement under;
     under.below = true;
@@ -211,9 +249,14 @@ KPictureRoom::Placement KPictureRoom::best_placement(const QSize &size, double *
         const int least = settings_least_height;
         // Settings that scroll give up at most half of the height.
         under.settings_height = std::max(least, std::min(needed, size.height() / 2));
+        int top = under.settings_height;
+        const int right = size.width() - settings_width(size.width()) - spacing();
+        under.legend_beside = legend_shown() && right >= std::max(1, legend_item->minimumSize().width());
+        if (under.legend_beside)
+            top = std::max(top, legend_height(right));
         under.room_width = size.width();
-        under.room_height = std::max(0, size.height() - under.settings_height - spacing());
-        below_width = fitting_width(under.room_width, under.room_height);
+        under.room_height = std::max(0, size.height() - top - spacing());
+        below_width = fitting_width(under.room_width, under.room_height, !under.legend_beside);
     }
 
     const int natural = std::max(1, picture_width());
@@ -279,20 +322,38 @@ void KPictureRoom::setGeometry(const QRect &rect)
             room->invalidate();
     }
 
+    const int column_h = column_height(width);
     if (below) {
         const int settings_w = std::min(r.width(), settings_width(r.width()));
-        if (settings)
+        int top = placement.settings_height;
+        if (placement.legend_beside) {
+            // Settings at the left, the legend in the room right of them.
+            const int legend_x = r.x() + settings_w + spacing();
+            const int legend_w = r.right() + 1 - legend_x;
+            const int legend_h = legend_height(legend_w);
+            if (settings)
+                settings->setGeometry(QRect(r.x(), r.y(), settings_w, placement.settings_height));
+            legend_item->setGeometry(QRect(legend_x, r.y(), legend_w, legend_h));
+            top = std::max(top, legend_h);
+        } else if (settings) {
             settings->setGeometry(QRect(r.x() + (r.width() - settings_w) / 2, r.y(), settings_w,
                                         placement.settings_height));
-        const int top = placement.settings_height + spacing();
-        column_item->setGeometry(QRect(r.x() + (r.width() - width) / 2, r.y() + top, width,
-                                       r.height() - top));
+        }
+        const QRect column(r.x() + (r.width() - width) / 2, r.y() + top + spacing(), width, column_h);
+        column_item->setGeometry(column);
+        if (legend_shown() && !placement.legend_beside)
+            legend_item->setGeometry(QRect(column.x(), column.bottom() + 1 + spacing(), width,
+                                           legend_height(width)));
     } else {
         const int settings_w = settings_width(r.width());
         const int used = settings_w + spacing() + width;
         const int left = r.x() + std::max(0, (r.width() - used) / 2);
         if (settings)
             settings->setGeometry(QRect(left, r.y(), settings_w, r.height()));
-        column_item->setGeometry(QRect(left + settings_w + spacing(), r.y(), width, r.height()));
+        const QRect column(left + settings_w + spacing(), r.y(), width, column_h);
+        column_item->setGeometry(column);
+        if (legend_shown())
+            legend_item->setGeometry(QRect(column.x(), column.bottom() + 1 + spacing(), width,
+                                           legend_height(width)));
     }
 }

@@ -37,6 +37,10 @@ public:
     // The column holding the picture; picture (inside the column) gives the
     // size the scale is measured against.
     void set_picture(QWidget *column, QWidget *picture);
+    // What explains the picture (a legend): under the picture when it is
+    // beside the settings, beside the settings when the picture is below
+    // them, where it would otherwise take the picture's height.
+    void set_legend(QWidget *legend);
     // Joins the scale group of other.
     void share_scale(KPictureRoom *other);
 
@@ -64,6 +68,7 @@ private:
         int settings_height = 0; // below only
         int room_width = 0;      // for the column
         int room_height = 0;
+        bool legend_beside = false; // below only: the legend right of the settings
     };
     struct Group
     {
@@ -74,12 +79,15 @@ private:
     int picture_width() const;
     int settings_width(int room) const;
     int column_height(int width) const;
-    // The widest column that fits w x h.
-    int fitting_width(int w, int h) const;
+    bool legend_shown() const;
+    int legend_height(int width) const;
+    // The widest column that fits w x h, with the legend under it or not.
+    int fitting_width(int w, int h, bool legend_under) const;
     Placement best_placement(const QSize &size, double *scale) const;
 
     QLayoutItem *settings = nullptr;
     QWidgetItem *column_item = nullptr;
+    QWidgetItem *legend_item = nullptr;
     QPointer<QWidget> picture;
     std::shared_ptr<Group> group;
     bool below = false;

@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 KZVRx7xDevice::KZVRx7xDevice(int type_id, int model_count_, const KZVRx7xModel *model_table_, int model_index,
                              bool input_mode_row_, bool threshold_rows_, bool hide_connection_,
@@ -306,6 +307,15 @@ void KZVRx7xDevice::build_channel_page(const QString &title)
     KPictureRoom *room = KPictureRoom::replace_row(form->horizontalLayout, form->squirrel,
                                                    form->pic_dsp_label);
     form->horizontalLayout = nullptr;
+    // The abbreviations go where they leave the diagram the most room.
+    auto *legend = new QWidget;
+    legend->setObjectName(QStringLiteral("squirrel_legend"));
+    auto *legend_lay = new QVBoxLayout(legend);
+    legend_lay->setContentsMargins(0, 0, 0, 0);
+    legend_lay->setSpacing(form->squirrel_lay->spacing());
+    legend_lay->addWidget(form->squirrel_underline);
+    legend_lay->addWidget(form->squirrel_desc);
+    room->set_legend(legend);
     if (channel_forms.size() > 1)
         room->share_scale(qobject_cast<KPictureRoom *>(
             channel_forms.first()->squirrel->parentWidget()->layout()));
