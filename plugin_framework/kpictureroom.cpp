@@ -289,7 +289,9 @@ void KPictureRoom::setGeometry(const QRect &rect)
         // settings the picture may take all that their content leaves.
         auto *area = qobject_cast<QScrollArea *>(settings->widget());
         if (area && area->widget()) {
-            settings_needed_height = area->widget()->sizeHint().height() + 2 * area->frameWidth();
+            const QWidget *content = area->widget();
+            settings_needed_height = content->sizeHint().expandedTo(content->minimumSize()).height()
+                                     + 2 * area->frameWidth();
             // It scrolls, whatever its size policy says.
             settings_least_height = area->minimumSizeHint().height();
         } else {

@@ -87,6 +87,8 @@ class tst_kpictureroom : public QObject
 private slots:
     void takes_the_larger_room_data();
     void takes_the_larger_room();
+    void legend_goes_where_it_leaves_room_data();
+    void legend_goes_where_it_leaves_room();
     void pages_share_one_scale();
     void hidden_picture_leaves_the_room();
 };
@@ -157,6 +159,50 @@ void tst_kpictureroom::takes_the_larger_room()
     } else {
         QVERIFY(page.column->x() > page.settings->geometry().right());
         QCOMPARE(page.settings->width(), settings.width());
+    }
+}
+
+void tst_kpictureroom::legend_goes_where_it_leaves_room_data()
+{
+    QTest::addColumn<QSize>("settings");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("legend_beside_settings");
+
+    // Beside the settings the diagram gets 490; below them, with the legend
+    // in the 490 px right of the settings, 1000 x 390 and so 781.
+    QTest::newRow("legend right of the settings") << QSize(500, 200) << QSize(1000, 600) << 781 << true;
+    // Only 90 px right of the settings: the legend goes under the diagram,
+    // which gets 1000 x (490 - 60 - 10) and so 841.
+    QTest::newRow("legend under the diagram") << QSize(900, 100) << QSize(1000, 600) << 841 << false;
+}
+
+void tst_kpictureroom::legend_goes_where_it_leaves_room()
+{
+    QFETCH(QSize, settings);
+    QFETCH(QSize, room);
+    QFETCH(int, width);
+    QFETCH(bool, legend_beside_settings);
+
+    Page page(settings, false);
+    auto *legend = new QLabel(QStringLiteral("DSP - digital signal processing"));
+    legend->setFixedSize(200, 60);
+    page.room->set_legend(legend);
+    page.lay_out(room);
+    QVERIFY(page.room->picture_below());
+    QCOMPARE(page.column->width(), width);
+    const QRect settings_at = page.settings->geometry();
+    const QRect column_at = page.column->geometry();
+    const QRect legend_at = legend->geometry();
+    QVERIFY(QRect(QPoint(0, 0), room).contains(legend_at));
+    QVERIFY(!legend_at.intersects(settings_at));
+    QVERIFY(!legend_at.intersects(column_at));
+    QVERIFY(column_at.top() > settings_at.bottom());
+    if (legend_beside_settings) {
+        QVERIFY(legend_at.left() > settings_at.right());
+        QCOMPARE(legend_at.top(), 0);
+    } else {
+        QVERIFY(legend_at.top() > column_at.bottom());
     }
 }
 
