@@ -36,11 +36,8 @@ KCoreStateInterface *KCoreStateShowcase::select_device(KAbstractDeviceTile *tile
 
     core->open_page(device);
     if (device->tab_bar) {
-        // The header shares its width between the tabs and the model's name;
-        // on a narrow screen a long name leaves the tabs too little room, and
-        // the tabs that do not fit are then reached by the bar's arrows
-        // instead of being cut off.
-        device->tab_bar->setUsesScrollButtons(true);
+        // The header shares its width between the tabs and the model's name:
+        // the tabs keep their whole width and the name gives up size.
         core->ui->tabbar_lay->insertWidget(0, device->tab_bar);
     }
     core->current_device = device;

@@ -1,5 +1,6 @@
 #include "kdevice.h"
 #include "kproto.h"
+#include "ktabbarfit.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -18,9 +19,8 @@ KDevice::KDevice(int type_id)
     , device_title(tr("Device settings"))
     , type_id(type_id)
 {
-    tab_bar = new QTabBar();
+    tab_bar = new KTabBarFit();
     tab_bar->setDrawBase(false);
-    tab_bar->setUsesScrollButtons(false);
 }
 
 KDevice::~KDevice()

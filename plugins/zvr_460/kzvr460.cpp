@@ -1,4 +1,5 @@
 #include "kzvr460.h"
+#include "kpictureroom.h"
 
 #include "kbitwidget.h"
 #include "kwidgettreeitem.h"
@@ -94,6 +95,15 @@ void KZVR460::build()
         policy.setHeightForWidth(true);
         picture->setSizePolicy(policy);
     }
+    // The rack goes beside the settings or below them, whichever draws it
+    // larger.
+    KPictureRoom::replace_row(form->mainLayout, form->squirrel, form->background_label);
+    form->mainLayout = nullptr;
+    // Above the rack the settings may be shorter than their content: they
+    // scroll.
+    QSizePolicy settings_policy = form->scrollArea->sizePolicy();
+    settings_policy.setVerticalPolicy(QSizePolicy::Preferred);
+    form->scrollArea->setSizePolicy(settings_policy);
     form->background_label->load_svg_file(type_id == TYPE_16_PLACES
                                               ? QStringLiteral(":/zvr460/modes/background16")
                                               : QStringLiteral(":/zvr460/modes/background8"),

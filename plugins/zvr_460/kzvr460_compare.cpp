@@ -12,6 +12,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
+
+#include <algorithm>
 
 void KZVR460::config_to_widgets()
 {
@@ -92,20 +95,17 @@ void KZVR460::end_compare(bool comparing)
     tree_root->set_visible(true);
 }
 
-// While comparing the settings column takes the room of the hidden picture.
+// While comparing, the settings take the room of the hidden picture, and
+// their compare column widens them; afterwards they go back to the width they
+// had, so that the rack gets its room back.
 void KZVR460::set_compare_width(bool comparing)
 {
-    const int width = form->scrollArea->width();
     if (comparing && saved_width == 0) {
-        saved_width = width;
-        form->scrollArea->setMinimumSize(width + form->squirrel->width(), 0);
-    } else if (comparing) {
-        form->scrollArea->setMinimumSize(width, 0);
-    } else if (saved_width > 0) {
-        form->scrollArea->setMinimumSize(saved_width, 0);
+        saved_width = std::max(1, form->scrollArea->minimumWidth());
+    } else if (!comparing && saved_width > 0) {
+        form->scrollArea->setMinimumWidth(saved_width);
         saved_width = 0;
-    } else {
-        form->scrollArea->setMinimumSize(width, 0);
     }
-    form->mainLayout->update();
+    if (QLayout *room = form->squirrel->parentWidget()->layout())
+        room->invalidate();
 }

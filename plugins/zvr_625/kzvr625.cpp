@@ -8,6 +8,7 @@
 #include "kfixablecombobox.h"
 #include "kparamdesc.h"
 #include "kparamwidgets.h"
+#include "kpictureroom.h"
 #include "ksvgwidget.h"
 #include "kwidgettreeitem.h"
 #include "kzvrdevplug.h"
@@ -96,6 +97,10 @@ void KZVR625::build()
     QSizePolicy policy = ui->background_label->sizePolicy();
     policy.setHeightForWidth(true);
     ui->background_label->setSizePolicy(policy);
+    // The commutation picture goes beside the settings or below them,
+    // whichever draws it larger.
+    KPictureRoom::replace_row(ui->mainLayout, ui->squirrel, ui->background_label);
+    ui->mainLayout = nullptr;
     load_layer(ui->background_label, "background");
     load_layer(ui->optical_out_label, "optical_out");
     load_layer(ui->optical_inp_label, "optical_inp");

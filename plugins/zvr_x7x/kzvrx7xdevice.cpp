@@ -8,6 +8,7 @@
 
 #include "kaniodescr.h"
 #include "kparamdesc.h"
+#include "kpictureroom.h"
 #include "ksensorref.h"
 #include "ksensortexts.h"
 #include "ksvgwidget.h"
@@ -31,6 +32,7 @@
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 KZVRx7xDevice::KZVRx7xDevice(int type_id, int model_count_, const KZVRx7xModel *model_table_, int model_index,
                              bool input_mode_row_, bool threshold_rows_, bool hide_connection_,
@@ -300,6 +302,23 @@ void KZVRx7xDevice::build_channel_page(const QString &title)
     QSizePolicy policy = form->pic_dsp_label->sizePolicy();
     policy.setHeightForWidth(true);
     form->pic_dsp_label->setSizePolicy(policy);
+    // The diagram goes beside the settings or below them, whichever draws
+    // it larger, and the channels' diagrams share one scale.
+    KPictureRoom *room = KPictureRoom::replace_row(form->horizontalLayout, form->squirrel,
+                                                   form->pic_dsp_label);
+    form->horizontalLayout = nullptr;
+    // The abbreviations go where they leave the diagram the most room.
+    auto *legend = new QWidget;
+    legend->setObjectName(QStringLiteral("squirrel_legend"));
+    auto *legend_lay = new QVBoxLayout(legend);
+    legend_lay->setContentsMargins(0, 0, 0, 0);
+    legend_lay->setSpacing(form->squirrel_lay->spacing());
+    legend_lay->addWidget(form->squirrel_underline);
+    legend_lay->addWidget(form->squirrel_desc);
+    room->set_legend(legend);
+    if (channel_forms.size() > 1)
+        room->share_scale(qobject_cast<KPictureRoom *>(
+            channel_forms.first()->squirrel->parentWidget()->layout()));
     if (pages == 2) {
         // The selection frames belong to the plug-in that ships them; a
         // plug-in without them loads its own.

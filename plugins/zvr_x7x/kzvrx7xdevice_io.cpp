@@ -161,6 +161,8 @@ void KZVRx7xDevice::show_compare_sensor(quint8 channel, KSensorRef *ref, const Q
         return;
     Ui::KZVRx7x *f = channel_forms[channel];
     f->squirrel->hide();
+    if (QWidget *legend = form_widget(f)->findChild<QWidget *>(QStringLiteral("squirrel_legend")))
+        legend->hide();
     f->cmp_dest->setText(caption);
     f->cmp_dest->show();
     show_compare_columns(f->config_lay, true);
@@ -174,6 +176,8 @@ void KZVRx7xDevice::end_compare(bool comparing)
         return;
     for (Ui::KZVRx7x *f : qAsConst(channel_forms)) {
         f->squirrel->show();
+        if (QWidget *legend = form_widget(f)->findChild<QWidget *>(QStringLiteral("squirrel_legend")))
+            legend->show();
         f->cmp_dest->hide();
         show_compare_columns(f->config_lay, false);
     }

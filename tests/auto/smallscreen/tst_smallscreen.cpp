@@ -7,6 +7,7 @@
 // without scrolling.
 #include "appglobals.h"
 #include "core.h"
+#include "kfittinglabel.h"
 #include "cutoffwidgets.h"
 #include "kabstractdevicetile.h"
 #include "kdevice.h"
@@ -40,6 +41,8 @@ private slots:
     void panel_keeps_its_width();
     void tools_table_whole_at_1280_data();
     void tools_table_whole_at_1280();
+    void tab_texts_whole_data();
+    void tab_texts_whole();
 
 private:
     // One row per model, in the program's ordinary and service modes.
@@ -279,6 +282,55 @@ void tst_smallscreen::tools_table_whole_at_1280()
     back();
     window->setGeometry(start_rect(QRect(0, 0, 1024, 768)));
     settle();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void tst_smallscreen::tab_texts_whole_data()
+{
+    QTest::addColumn<QString>("model");
+    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles)) {
+        for (KAbstractDeviceTile *tile : group->children())
+            QTest::newRow(qPrintable(tile->model)) << tile->model;
+    }
+}
+
+void tst_smallscreen::tab_texts_whole()
+{
+    QFETCH(QString, model);
+    KDevice *device = open(model);
+    QVERIFY(device);
+    QTabBar *bar = device->tab_bar;
+    auto *name = qobject_cast<KFittingLabel *>(window->ui->device_name);
+    QVERIFY(name);
+    // Every tab as wide as its whole text wants, inside the bar, the bar
+    // inside the window, and no arrows: the heading of each tab reads whole
+    // without a click. The model's name, drawn smaller when it must, stays
+    // whole too, and beside the tabs, not over them.
+    QStringList faults;
+    const QRect shown(bar->mapTo(window, QPoint(0, 0)), bar->size());
+    if (!window->rect().contains(shown))
+        faults << QStringLiteral("the bar reaches out of the window");
+    if (bar->usesScrollButtons())
+        faults << QStringLiteral("the bar shows scroll arrows");
+    // A tab's text with the 5 px padding on each side of the window's style.
+    const QFontMetrics metrics(bar->font());
+    for (int tab = 0; tab < bar->count(); ++tab) {
+        const QRect rect = bar->tabRect(tab);
+        const int whole = metrics.horizontalAdvance(bar->tabText(tab)) + 2 * 5;
+        if (rect.width() < whole || !bar->rect().contains(rect))
+            faults << QStringLiteral("\"%1\" is %2 wide of %3, at %4 in a bar %5 wide")
+                          .arg(bar->tabText(tab)).arg(rect.width()).arg(whole).arg(rect.x())
+                          .arg(bar->width());
+    }
+    QFont font = name->font();
+    font.setPointSize(name->shown_point_size());
+    if (QFontMetrics(font).horizontalAdvance(name->text()) > name->contentsRect().width())
+        faults << QStringLiteral("the name \"%1\" is cut at %2 pt").arg(name->text()).arg(font.pointSize());
+    const QRect title(name->mapTo(window, QPoint(0, 0)), name->size());
+    if (title.intersects(shown) || !window->rect().contains(title))
+        faults << QStringLiteral("the name lies over the tabs or out of the window");
+    back();
+    QCOMPARE(window->size(), QSize(1024, 768));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

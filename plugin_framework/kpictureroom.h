@@ -1,0 +1,103 @@
+#ifndef KPICTUREROOM_H
+#define KPICTUREROOM_H
+
+#include <QLayout>
+#include <QPointer>
+#include <QVector>
+
+#include <memory>
+
+class QBoxLayout;
+
+// Lays out a page's settings and its picture so that the picture gets the
+// room the page has: beside the settings or below them, whichever draws it
+// larger. On a small screen with the longer Russian texts the settings take
+// most of the width, and a picture squeezed beside them can no longer be
+// read while the room below them stays empty.
+//
+// The picture lies in a column (the picture, and whatever the page shows
+// under it); the column keeps the picture's aspect through its height for a
+// width. Its scale is the column's width over the picture's own width.
+// Rooms that share their scale (the channel tabs of one page, which show the
+// same kind of diagram) all draw at the smallest scale any of them would get
+// in the same room, so the diagrams of one page never differ in size.
+//
+// Settings that scroll keep at least half of the height, or all they need
+// when that is less, when the picture goes below them. A hidden column
+// leaves all the room to the settings.
+class KPictureRoom : public QLayout
+{
+    Q_OBJECT
+public:
+    explicit KPictureRoom(QWidget *parent = nullptr);
+    ~KPictureRoom() override;
+
+    // The settings: a widget or a layout, owned from now on.
+    void set_settings(QLayoutItem *item);
+    // The column holding the picture; picture (inside the column) gives the
+    // size the scale is measured against.
+    void set_picture(QWidget *column, QWidget *picture);
+    // What explains the picture (a legend): under the picture when it is
+    // beside the settings, beside the settings when the picture is below
+    // them, where it would otherwise take the picture's height.
+    void set_legend(QWidget *legend);
+    // Joins the scale group of other.
+    void share_scale(KPictureRoom *other);
+
+    // Takes the place of a row layout holding spacers, the settings (a widget
+    // or a layout) and the picture column, on the widget that holds the row.
+    static KPictureRoom *replace_row(QBoxLayout *row, QWidget *column, QWidget *picture);
+
+    // As last laid out.
+    bool picture_below() const { return below; }
+    double scale() const { return shown_scale; }
+
+    void addItem(QLayoutItem *item) override;
+    int count() const override;
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    Qt::Orientations expandingDirections() const override;
+    void setGeometry(const QRect &rect) override;
+
+private:
+    struct Placement
+    {
+        bool below = false;
+        int settings_height = 0; // below only
+        int room_width = 0;      // for the column
+        int room_height = 0;
+        bool legend_beside = false; // below only: the legend right of the settings
+    };
+    struct Group
+    {
+        QVector<KPictureRoom *> rooms;
+    };
+
+    bool column_shown() const;
+    int picture_width() const;
+    int settings_width(int room) const;
+    int column_height(int width) const;
+    bool legend_shown() const;
+    int legend_height(int width) const;
+    // The widest column that fits w x h, with the legend under it or not.
+    int fitting_width(int w, int h, bool legend_under) const;
+    Placement best_placement(const QSize &size, double *scale) const;
+
+    QLayoutItem *settings = nullptr;
+    QWidgetItem *column_item = nullptr;
+    QWidgetItem *legend_item = nullptr;
+    QPointer<QWidget> picture;
+    std::shared_ptr<Group> group;
+    bool below = false;
+    double shown_scale = 0;
+    // The settings' sizes as last measured while shown.
+    QSize settings_hint;
+    QSize settings_min;
+    int settings_needed_height = 0; // all their content, for a scroll area
+    int settings_least_height = 0;  // a scroll area's own least
+    bool measured = false;
+};
+
+#endif // KPICTUREROOM_H
