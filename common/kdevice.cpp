@@ -9,6 +9,7 @@
 #include <QPropertyAnimation>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QVariant>
 #include <QWidget>
 
 #include <cctype>
@@ -160,14 +161,31 @@ void KDevice::build()
 {
 }
 
+void KDevice::fresh_page_built()
+{
+}
+
+namespace {
+// Set on a page once fresh_page_built has run.
+const char *const fresh_noted = "fresh_page_noted";
+} // namespace
+
 void KDevice::ensure_built()
 {
+    if (build_state == Built && !property(fresh_noted).toBool()) {
+        // A page built in its constructor is as fresh when the first way in
+        // reaches it as a page building here is: none has run before.
+        setProperty(fresh_noted, true);
+        fresh_page_built();
+    }
     if (build_state != BuildDeferred)
         return;
     build_state = Building;
     const QSignalBlocker quiet(this);
     build();
     build_state = Built;
+    setProperty(fresh_noted, true);
+    fresh_page_built();
     // In the order the window sets them: firmware, bootloader, serial number.
     // Only the last value of each was kept, which is what the page shows.
     if (pending_firmware)

@@ -171,6 +171,10 @@ protected:
     // pictures. Runs once, from ensure_built(). New virtual operations go
     // last, after those the program calls through.
     virtual void build();
+    // Runs once, right after build(), on the page as a fresh page of its
+    // model shows: what that page holds is what it gives later for the
+    // settings a configuration file leaves out.
+    virtual void fresh_page_built();
 
 private:
     // This page, built first: the doors' way to their operation.

@@ -222,6 +222,8 @@ void KWidgetTreeItem::set_compare_mode(bool on)
 
 bool KWidgetTreeItem::is_equal() const
 {
+    if (nothing_compared)
+        return false;
     auto *cmp_label = qobject_cast<QLabel *>(compare_widget);
 
     if (auto *bits = qobject_cast<KBitWidget *>(editor)) {

@@ -57,6 +57,10 @@ public:
     QWidget *compare_widget;      // not owned, may be null
     bool visible = true;
     bool compare_mode = false;
+    // The last compare had no value for this row (a file without its key or
+    // section, or with a value that is no number): its compare field is
+    // empty, and an empty field differs from whatever the editor holds.
+    bool nothing_compared = false;
     bool show_compare;
     int param_index;              // parameter table row, -1 for none
     bool children_always;         // children evaluated as if this item were shown

@@ -46,6 +46,35 @@ bool number_text(const QVariant &value, QString *text)
     return true;
 }
 
+// Notes each row's value as a save of the page would write it.
+class FreshValues : public KFunctor
+{
+public:
+    explicit FreshValues(QHash<int, float> *values)
+        : KFunctor(true)
+        , values(values)
+    {
+    }
+
+    int action(KWidgetTreeItem *item) override
+    {
+        const int index = item ? item->param_index : -1;
+        if (index < 0 || index >= param_count || !item->editor || values->contains(index))
+            return -1;
+        float value = 0;
+        widget_value(item->editor, &value);
+        if (device && !device->value_from_widget(item->editor, index, &value))
+            return -1;
+        // As the file's text holds it: six significant digits.
+        const double stored = param_table[index].stored_from_shown(double(value));
+        values->insert(index, float(QString::number(stored, 'g', 6).toDouble()));
+        return index;
+    }
+
+private:
+    QHash<int, float> *values;
+};
+
 } // namespace
 
 KCfgDevice::KCfgDevice(int type_id, Offers offers)
@@ -150,6 +179,32 @@ bool KCfgDevice::read_cfg_image(KProto *proto, QByteArray &image)
         return false; // nothing of a failed read counts: the image stays 0xFF
     image.replace(image_base, image_span, block);
     return true;
+}
+
+void KCfgDevice::keep_fresh_values(KWidgetTreeItem *root)
+{
+    if (!root)
+        return;
+    FreshValues keeper(&fresh_values);
+    keeper.device = this;
+    root->apply(keeper);
+}
+
+void KCfgDevice::fresh_page_built()
+{
+    keep_fresh_values(tree_root);
+}
+
+void KCfgDevice::run_absent_row_value(QWidget *editor, int param_index, float *value)
+{
+    if (param_index < 0 || param_index >= param_count)
+        return;
+    *value = fresh_values.value(param_index, param_table[param_index].default_value);
+    absent_row_value(editor, param_index, value);
+}
+
+void KCfgDevice::absent_row_value(QWidget *, int, float *)
+{
 }
 
 void KCfgDevice::config_to_widgets()

@@ -4,6 +4,8 @@
 #include "kdevice.h"
 #include "kwidgettreeitem.h"
 
+#include <QHash>
+
 class QGridLayout;
 class QStackedLayout;
 class KConfigNode;
@@ -103,11 +105,27 @@ public:
         tree_root->apply(copy);
     }
 
+    // The value, in a file's form, that a row takes when a file gives it
+    // none: what a fresh page of this model holds after Reset defaults,
+    // adjusted by the page to what the file's other rows chose. The load
+    // walk asks it here.
+    void run_absent_row_value(QWidget *editor, int param_index, float *value);
+
     KWidgetTreeItem *tree_root;
     quint16 image_span;
     quint16 image_base;
 
 protected:
+    // The page's answer for run_absent_row_value. *value comes in as the
+    // fresh page's value of the row (the table's default where the fresh
+    // page had none); a page whose fresh value hangs on other rows says
+    // what those rows, as the walk has set them so far, make of it.
+    virtual void absent_row_value(QWidget *editor, int param_index, float *value);
+    // Keeps the values of root's rows as they are now; the page's own trees
+    // beside tree_root are kept by the page's fresh_page_built.
+    void keep_fresh_values(KWidgetTreeItem *root);
+    void fresh_page_built() override;
+
     bool can_save_config() override { return offers & SaveConfig; }
     bool can_open_config() override { return offers & OpenConfig; }
     bool can_compare_file() override { return offers & CompareFile; }
@@ -125,6 +143,8 @@ private:
     void refuse_file();
 
     const Offers offers;
+    // A fresh page's rows in a file's form, by parameter index.
+    QHash<int, float> fresh_values;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(KCfgDevice::Offers)

@@ -168,22 +168,35 @@ int ctw_t::action(KWidgetTreeItem *item)
     const KParamDesc &r = row(index);
     KConfigNode *key = find_key(find_section(root, r), r);
     bool ok = false;
-    const double number = key ? key->value.toString().toDouble(&ok) : 0.0;
-    if (!ok) {
-        // A file without the key gives the row its default, without the hook;
-        // so do a file without the row's section and a key whose value is no
-        // number: the editor would otherwise keep what the page held before
-        // the file.
-        if (item->editor)
-            set_taken_value(item, r, float(r.shown_from_stored(r.default_value)));
-        return -1;
+    double number = key ? key->value.toString().toDouble(&ok) : 0.0;
+    // A file without the key (or its whole section), or whose value is no
+    // number, gives the row what a fresh page of the model holds after
+    // Reset defaults, through the row's own hooks like any value of the
+    // file: what a load gives must not hang on what the page showed before,
+    // and the table's bare default is not always what a fresh page holds (a
+    // commutation or a channel mask follows other rows).
+    const bool absent = !ok;
+    if (absent) {
+        float fresh = r.default_value;
+        if (device)
+            device->run_absent_row_value(item->editor, index, &fresh);
+        number = double(fresh);
     }
     float value = float(r.shown_from_stored(number));
     if (device && !device->value_to_widget(item->editor, index, &value, false))
         return -1;
     if (!item->editor)
-        return index;
-    return set_taken_value(item, row(index), value) ? index : -1;
+        return absent ? -1 : index;
+    // The page's value fits the editor as the other rows left it: a limit
+    // the file's sensor narrows takes the nearest value, as Reset defaults
+    // does, and a list without the fresh page's choice gives its first.
+    if (absent)
+        value = clamp_to_editor(item->editor, value);
+    const bool taken = set_taken_value(item, r, value);
+    // A value the file holds but no number is reported on its row.
+    if (key && absent)
+        mark_unreadable_value(item->editor);
+    return taken && !absent ? index : -1;
 }
 
 int wtc_t::action(KWidgetTreeItem *item)
@@ -229,6 +242,7 @@ int ecw_t::action(KWidgetTreeItem *item)
                  << ", " << "addr: " << r.address << ", " << "size: " << r.size();
         return -1;
     }
+    item->nothing_compared = false;
     show_compared(device, item, index, value);
     return index;
 }
@@ -243,18 +257,21 @@ int ccw_t::action(KWidgetTreeItem *item)
         return -1;
     const KParamDesc &r = row(index);
     KConfigNode *section = find_section(root, r);
-    if (!section) {
-        qDebug() << "[ccw_t::action]" << "illegal config section";
-        return -1;
-    }
     KConfigNode *key = find_key(section, r);
-    if (!key) {
-        if (!r.name.isEmpty())
-            qDebug() << "[ccw_t::action]" << "illegal config parameter name:" << r.name;
+    if (!section)
+        qDebug() << "[ccw_t::action]" << "illegal config section";
+    else if (!key && !r.name.isEmpty())
+        qDebug() << "[ccw_t::action]" << "illegal config parameter name:" << r.name;
+    bool ok = false;
+    const double number = key ? key->value.toString().toDouble(&ok) : 0.0;
+    if (!ok) {
+        // The file gives this row nothing to compare: the field is empty and
+        // the row differs, whatever an earlier compare or the form left there.
+        item->nothing_compared = true;
+        clear_compare_value(item->compare_widget);
         return -1;
     }
-    // A value that is no number compares as 0.
-    const double number = key->value.toString().toDouble();
+    item->nothing_compared = false;
     float value = float(r.shown_from_stored(number));
     show_compared(device, item, index, value);
     return index;

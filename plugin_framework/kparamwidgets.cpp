@@ -205,6 +205,43 @@ bool show_compare_value(QWidget *editor, QWidget *compare, float value)
     return true;
 }
 
+void clear_compare_value(QWidget *compare)
+{
+    if (!compare)
+        return;
+    if (auto label = qobject_cast<QLabel *>(compare))
+        label->clear();
+    else if (auto bits = qobject_cast<KBitWidget *>(compare))
+        bits_from_value(bits, 0.0f);
+    else if (auto button = qobject_cast<QAbstractButton *>(compare))
+        button->setChecked(false);
+    mark_compare(compare, false);
+}
+
+// Keeps a value within the editor's range: the value a row takes when a file
+// gives it none is a value the page chose, not one to mark.
+float clamp_to_editor(QWidget *editor, float value)
+{
+    if (std::isnan(value))
+        return value;
+    if (auto combo = qobject_cast<QComboBox *>(editor)) {
+        if (value < 0 || value >= float(combo->count()))
+            return 0;
+        return value;
+    }
+    if (auto spin = qobject_cast<QSpinBox *>(editor))
+        return qBound(float(spin->minimum()), value, float(spin->maximum()));
+    if (auto dspin = qobject_cast<QDoubleSpinBox *>(editor))
+        return float(qBound(dspin->minimum(), double(value), dspin->maximum()));
+    return value;
+}
+
+void mark_unreadable_value(QWidget *editor)
+{
+    if (editor)
+        mark_out_of_range(editor);
+}
+
 void bits_from_value(KBitWidget *bits, float value)
 {
     if (!bits)

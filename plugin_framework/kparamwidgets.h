@@ -20,6 +20,14 @@ bool widget_text(QWidget *editor, QString *text);
 bool set_widget_value(QWidget *editor, float value, bool block_signals);
 // Shows the value in the compare widget in the editor's form; true when shown.
 bool show_compare_value(QWidget *editor, QWidget *compare, float value);
+// Empties a compare widget: no text, no bits, not ticked, no mark.
+void clear_compare_value(QWidget *compare);
+// The value within the editor's range: a spin box's nearest limit, a combo
+// box's first item for an index it does not have. Other editors and a value
+// that is no number are left as they are.
+float clamp_to_editor(QWidget *editor, float value);
+// Marks the editor as holding a value it could not take.
+void mark_unreadable_value(QWidget *editor);
 // Bit i of the widget := bit i of the value truncated to an unsigned 64-bit word.
 void bits_from_value(KBitWidget *bits, float value);
 

@@ -92,6 +92,15 @@ bool TYLMDevice::reset_defaults(bool flag)
     return true;
 }
 
+// The fresh page's values are kept in a file's form, which has neither the
+// image's byte order nor its interval words.
+void TYLMDevice::fresh_page_built()
+{
+    config_text_mode = true;
+    KCfgDevice::fresh_page_built();
+    config_text_mode = false;
+}
+
 bool TYLMDevice::read_cfg_from_device(KProto *proto)
 {
     QByteArray image;

@@ -74,6 +74,7 @@ protected:
     bool compare_to_device(KProto *proto) override;
     bool upgrade(KProto *proto, QByteArray &file) override;
     bool set_serial_number(KProto *proto, const char *digits) override;
+    void fresh_page_built() override;
 
     // The device read once the block has arrived: its values in the editors.
     void show_device_values(QByteArray &image);

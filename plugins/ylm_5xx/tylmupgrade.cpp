@@ -127,7 +127,13 @@ bool TYLMDevice::upgrade(KProto *proto, QByteArray &file)
 
     wait(5000);
     write_after_upgrade(proto);
-    proto->write_cfg_data(type_id_address, quint8(type_id));
+    // A module whose type id write is refused is left with a type id no page
+    // takes (a fresh one holds 0xFF there): that is no upgrade, whatever the
+    // upload answered. The report replaces what the bar said.
+    if (!proto->write_cfg_data(type_id_address, quint8(type_id))) {
+        report_write_failure();
+        return false;
+    }
     return success;
 }
 

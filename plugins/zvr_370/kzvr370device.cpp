@@ -258,6 +258,20 @@ bool KZVR370Device::value_to_widget(QWidget *editor, int param_index, float *val
     return true;
 }
 
+// The timeout stands for the link check too: 0 turns the check off. A file
+// that gives the check but no timeout keeps its check: off takes 0, on the
+// timeout's default when a fresh page, whose check is off, would give 0.
+void KZVR370Device::absent_row_value(QWidget *, int param_index, float *value)
+{
+    Q_ASSERT(is_built());
+    if (param_index != row_link_break)
+        return;
+    if (form->mb_link_check_combo->currentIndex() == 0)
+        *value = 0;
+    else if (*value == 0)
+        *value = float(row_default(row_link_break));
+}
+
 bool KZVR370Device::load_serial_params(int baud)
 {
     Q_ASSERT(is_built());

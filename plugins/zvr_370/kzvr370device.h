@@ -51,6 +51,7 @@ protected:
     bool reset_defaults(bool ask) override;
     bool compare_file(QIODevice *file) override;
     void end_compare(bool leave) override;
+    void absent_row_value(QWidget *editor, int param_index, float *value) override;
 
     // The family's page, then the serial tab and this line's rows.
     void build() override;

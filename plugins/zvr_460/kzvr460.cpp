@@ -441,6 +441,21 @@ void KZVR460::device_selected(bool)
 {
 }
 
+// A place's mask the file leaves out counts every channel of the module the
+// file put there, as choosing that module does; a fresh page's mask would
+// count channels the module lacks.
+void KZVR460::absent_row_value(QWidget *, int param_index, float *value)
+{
+    for (int place = 0; place < 16; ++place) {
+        if (zvr460_mask_row(place) != param_index)
+            continue;
+        const int index = slot_widgets[place].barrier_combo->currentIndex();
+        const int count = index > 0 && index <= zvr460_module_count ? zvr460_module_table[index - 1].channels : 0;
+        *value = float((1 << count) - 1);
+        return;
+    }
+}
+
 // A newly chosen module starts with all its channels counted.
 void KZVR460::slot_module_changed(int place)
 {

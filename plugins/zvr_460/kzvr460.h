@@ -103,6 +103,7 @@ protected:
     bool upgrade(KProto *proto, QByteArray &file) override;
 
     void build() override;
+    void absent_row_value(QWidget *editor, int param_index, float *value) override;
 
 private:
     void fill_slot_widgets();

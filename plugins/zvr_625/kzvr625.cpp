@@ -292,6 +292,14 @@ QString KZVR625::model_description()
     return text;
 }
 
+// The serial and SPI rows hang from trees of their own beside the page's.
+void KZVR625::fresh_page_built()
+{
+    KCfgDevice::fresh_page_built();
+    keep_fresh_values(uart_group);
+    keep_fresh_values(spi_group);
+}
+
 bool KZVR625::reset_defaults(bool ask)
 {
     if (ask)

@@ -80,6 +80,7 @@ protected:
     bool upgrade(KProto *proto, QByteArray &file) override;
 
     void build() override;
+    void fresh_page_built() override;
 
 private slots:
     void optical_tx_comm_changed(const QString &text);

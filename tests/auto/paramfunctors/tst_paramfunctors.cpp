@@ -240,20 +240,24 @@ void tst_ParamFunctors::file_tree_to_editors()
 
     QCOMPARE(f.action(fx.items[0]), 0);           // spaced section form read alike
     QCOMPARE(fx.combo.currentIndex(), 2);
-    // No number: the row's default, as for a missing key; the editor does
-    // not keep what it held before the file.
+    // No number: the row's value on a fresh page (a page without one: the
+    // row's default), as for a missing key, and marked; the editor does not
+    // keep what it held before the file.
     QCOMPARE(f.action(fx.items[2]), -1);
     QCOMPARE(fx.c.value(), 3);
+    QCOMPARE(fx.c.styleSheet(), QString::fromLatin1(out_of_range_style));
     QCOMPARE(f.action(fx.items[4]), 4);
     QCOMPARE(fx.e.value(), 12.5);
     QCOMPARE(f.action(fx.items[3]), 3);           // rows without an address too
     QCOMPARE(fx.d.value(), 7);
 
-    // A missing key gives the default, without asking the hook.
+    // A missing key gives the default through the row's hook, as a value of
+    // the file would go, and no mark.
     const int calls = page.to_calls;
     QCOMPARE(f.action(fx.items[1]), -1);
     QCOMPARE(fx.b.value(), 2);
-    QCOMPARE(page.to_calls, calls);
+    QVERIFY(fx.b.styleSheet().isEmpty());
+    QCOMPARE(page.to_calls, calls + 1);
 
     // So does a missing section.
     QScopedPointer<KConfigNode> other(parse_config("[Common]\r\nA = 1\r\n"));
@@ -261,7 +265,7 @@ void tst_ParamFunctors::file_tree_to_editors()
     fx.d.setValue(9);
     QCOMPARE(f.action(fx.items[3]), -1);
     QCOMPARE(fx.d.value(), 4);
-    QCOMPARE(page.to_calls, calls);
+    QCOMPARE(page.to_calls, calls + 2);
 }
 
 // What a read or a load shows comes from the value taken alone: an earlier
@@ -371,12 +375,25 @@ void tst_ParamFunctors::compare_columns()
     c.device = &page;
     QCOMPARE(c.action(fx.items[0]), 0);
     QCOMPARE(fx.compare[0].text(), QStringLiteral("3"));
-    QCOMPARE(c.action(fx.items[2]), 2); // no number compares as 0
-    QCOMPARE(fx.compare[2].text(), QStringLiteral("0"));
+    // A row the file gives no number, no key or no section: its field is
+    // emptied of what an earlier compare showed, and the row differs.
+    fx.compare[1].setText(QStringLiteral("Compare 1"));
+    QCOMPARE(c.action(fx.items[2]), -1);
+    QVERIFY(fx.compare[2].text().isEmpty());
+    QVERIFY(fx.items[2]->nothing_compared);
+    QVERIFY(!fx.items[2]->is_equal());
     QTest::ignoreMessage(QtDebugMsg, "[ccw_t::action] illegal config parameter name: \"B\"");
     QCOMPARE(c.action(fx.items[1]), -1);
+    QVERIFY(fx.compare[1].text().isEmpty());
+    QVERIFY(fx.items[1]->nothing_compared);
     QTest::ignoreMessage(QtDebugMsg, "[ccw_t::action] illegal config section");
     QCOMPARE(c.action(fx.items[3]), -1);
+    QVERIFY(fx.compare[3].text().isEmpty());
+    // A later compare that gives the row a value shows it again.
+    e.data = &image;
+    QCOMPARE(e.action(fx.items[2]), 2);
+    QVERIFY(!fx.items[2]->nothing_compared);
+    QVERIFY(!fx.compare[2].text().isEmpty());
 }
 
 void tst_ParamFunctors::own_compare_functor()

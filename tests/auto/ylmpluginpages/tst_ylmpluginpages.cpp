@@ -48,9 +48,9 @@ void fill_gateway(QByteArray &memory, const QList<int> &list, int quantity, int 
     memory[104] = 34;
 }
 
-// A gateway firmware file: two records, the kind tag "29EE" at characters
-// 132 to 135.
-QByteArray gateway_firmware()
+// A firmware file of two records with the kind tag (image bytes 66 and 67,
+// characters 132 to 135 of the file): "29EE" for a gateway.
+QByteArray firmware(quint8 tag_high = 0x29, quint8 tag_low = 0xEE)
 {
     QByteArray image;
     for (int length : {100, 30}) {
@@ -59,9 +59,20 @@ QByteArray gateway_firmware()
         for (int i = 0; i < length; ++i)
             image.append(char(0x20 + i));
     }
-    image[66] = char(0x29);
-    image[67] = char(0xEE);
+    image[66] = char(tag_high);
+    image[67] = char(tag_low);
     return image.toHex().toUpper();
+}
+
+QByteArray gateway_firmware()
+{
+    return firmware();
+}
+
+// A module firmware file: the tag "E8F2".
+QByteArray module_firmware()
+{
+    return firmware(0xE8, 0xF2);
 }
 
 QTableWidget *address_table(KDevice *page)
@@ -126,6 +137,8 @@ private slots:
     void failedCompareLeavesThePage();
     void failedWriteIsReported_data();
     void failedWriteIsReported();
+    void refusedTypeIdFailsTheUpgrade_data();
+    void refusedTypeIdFailsTheUpgrade();
 
 private:
     std::unique_ptr<KDevice> make_page(const QString &model);
@@ -299,6 +312,52 @@ void tst_ylmpluginpages::failedWriteIsReported()
     proto.heal(MemoryProto::WriteCfgBlock);
     QVERIFY(page->run_write_eeprom(&proto));
     QCOMPARE(boxes.count(), 1);
+}
+
+void tst_ylmpluginpages::refusedTypeIdFailsTheUpgrade_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("type_id");
+    QTest::newRow("YLM-5XX") << module << 10;
+    QTest::newRow("YLM-308") << gateway << 34;
+}
+
+// The upload went through, but the device refuses the type id, the upgrade's
+// last write: the module is left with no type a page takes, so the upgrade
+// failed, and says so as a refused write does. What went before stays.
+void tst_ylmpluginpages::refusedTypeIdFailsTheUpgrade()
+{
+    QFETCH(QString, model);
+    QFETCH(int, type_id);
+
+    MemoryProto proto;
+    fill_gateway(proto.memory, {10, 20}, 2);
+    proto.memory[104] = char(type_id);
+    const QByteArray held = proto.memory;
+    SimYlmUploader uploader;
+    uploader.erase_on_end = &proto.memory;
+    proto.set_backend(&uploader);
+    proto.fail(MemoryProto::WriteCfgData);
+
+    std::unique_ptr<KDevice> page = make_page(model);
+    QCOMPARE(page->type_id, type_id);
+    QProgressBar bar;
+    page->set_progress_bar(&bar);
+    MessageBoxAnswerer boxes;
+    QByteArray file = model == gateway ? gateway_firmware() : module_firmware();
+    QVERIFY(!page->run_upgrade(&proto, file));
+
+    // The firmware went, and the configuration went back before the refusal.
+    QCOMPARE(uploader.records.size(), 2);
+    QCOMPARE(uploader.end_frames, 1);
+    QCOMPARE(proto.count(MemoryProto::WriteCfgData), 1);
+    const QByteArray block = held.mid(1, model == gateway ? 73 : 44);
+    QCOMPARE(proto.memory.mid(1, block.size()).toHex(' '), block.toHex(' '));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Hardware fault or protocol error!"));
+    QCOMPARE(boxes.last().title, QString());
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+    QCOMPARE(bar.format(), QStringLiteral("Hardware fault or protocol error!"));
 }
 
 QTEST_MAIN(tst_ylmpluginpages)

@@ -604,8 +604,8 @@ void tst_zvr625page::compare_file_shows_full_list_text()
     QVERIFY(!ui->optical_tx_comm_h->isHidden());
     QVERIFY(!ui->cmp_dest->isHidden());
     QVERIFY(ui->squirrel->isHidden());
-    // A row the file lacks keeps its cell.
-    QCOMPARE(ui->optical_rx_comm_cmp->text(), QString("Compare 1"));
+    // A row the file lacks shows an empty cell, never the form's text.
+    QVERIFY(ui->optical_rx_comm_cmp->text().isEmpty());
     page->run_end_compare(true);
     QVERIFY(ui->cmp_dest->isHidden());
     QVERIFY(ui->optical_tx_comm_cmp->isHidden());

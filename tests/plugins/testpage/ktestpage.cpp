@@ -50,6 +50,8 @@ void KTestPage::build()
     for (int i = 0; i < test_layout_count; ++i)
         build_row(i, grid, i + 1);
     tree_root->set_visible(true);
+    // As every device page does, a built page holds its defaults.
+    reset_defaults(false);
 }
 
 QWidget *KTestPage::build_row(int n, QGridLayout *grid, int grid_row)

@@ -1,0 +1,392 @@
+// Files that give some rows no value: a section left out, or one value that
+// is no number. A load must put into those rows what Reset defaults puts
+// into them on a fresh page, whatever the page held before; a compare must
+// show their compare fields empty and marked, whatever an earlier compare or
+// the form left there.
+//
+// Each model's rows start from the file a fresh page saves after Reset
+// defaults. One page per model takes every row's file in turn, so each load
+// and each compare meets the history of the rows before it.
+#include "devicelines.h"
+#include "kdevice.h"
+#include "messageboxanswerer.h"
+#include "roundtrip.h"
+#include "shownvalue.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The editor style of a value an editor could not take.
+const QString unreadable_mark = QStringLiteral("background-color: hsv(0, 140, 255);");
+
+QList<QByteArray> lines_of(const QByteArray &text)
+{
+    QList<QByteArray> out = text.split('\n');
+    for (QByteArray &line : out) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return out;
+}
+
+QByteArray text_of(const QList<QByteArray> &lines)
+{
+    QByteArray out;
+    for (int i = 0; i < lines.size(); ++i) {
+        out += lines.at(i);
+        if (i + 1 < lines.size())
+            out += "\r\n";
+    }
+    return out;
+}
+
+// The first line where two files differ; empty when they are the same.
+QString first_difference(const QByteArray &got, const QByteArray &expected)
+{
+    const QList<QByteArray> a = lines_of(got);
+    const QList<QByteArray> b = lines_of(expected);
+    for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
+        const QByteArray x = a.value(i, "<end>");
+        const QByteArray y = b.value(i, "<end>");
+        if (x != y)
+            return QStringLiteral("line %1: saved \"%2\", a fresh page after Reset defaults \"%3\"")
+                .arg(i + 1)
+                .arg(QString::fromLocal8Bit(x), QString::fromLocal8Bit(y));
+    }
+    return QString();
+}
+
+// The editors marked as holding a value they could not take.
+QStringList marked_editors(KDevice *page)
+{
+    QStringList out;
+    for (QWidget *w : page->page->findChildren<QWidget *>()) {
+        if (w->styleSheet() == unreadable_mark)
+            out << w->objectName();
+    }
+    out.sort();
+    return out;
+}
+
+// A compare column: each compare field the page shows ("<row>_cmp"), by
+// name, with what it shows; and the difference marks shown ("<row>_h").
+struct CompareColumn
+{
+    QMap<QString, QString> fields;
+    QSet<QString> marks;
+};
+
+CompareColumn compare_column(KDevice *page)
+{
+    CompareColumn column;
+    for (QWidget *w : page->page->findChildren<QWidget *>()) {
+        // Shown where it stands, also on a tab not open now.
+        if (w->isHidden())
+            continue;
+        const QString name = w->objectName();
+        if (name.endsWith(QLatin1String("_cmp")))
+            column.fields.insert(name, shown_value(w));
+        else if (name.endsWith(QLatin1String("_h")))
+            column.marks.insert(name);
+    }
+    return column;
+}
+
+// Keys whose value that is no number leaves no mark of its own when the load
+// ends: the page works the row out from other editors (the converter's
+// sensor, wiring and splitting rows, the ZVR-625 port directions, which
+// follow the commutations), both channels' rows share one editor that shows
+// the later channel's value (the Tools page's test-point rows).
+const QList<QByteArray> &unmarked_keys()
+{
+    static const QList<QByteArray> keys = {
+        "Sensor id", "Sensor type", "Input connection", "Undepended channels", "Direction",
+        "Ref point count", "Ref table offset",
+    };
+    return keys;
+}
+
+} // namespace
+
+class tst_filegaps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void load_data();
+    void load();
+    void compare_data();
+    void compare();
+    void load_follows_the_file_data();
+    void load_follows_the_file();
+
+private:
+    // What a model's rows share: the file a fresh page saves after Reset
+    // defaults, the page that takes the rows' files, and what that page
+    // shows for the full file.
+    struct Model
+    {
+        QByteArray defaults;
+        QByteArray earlier;         // a file taken before each row's, other values
+        std::unique_ptr<KDevice> page;
+        QStringList marks;          // marked editors after loading the defaults
+        bool loaded = false;
+        CompareColumn compared;     // the column of a compare with the defaults
+    };
+    Model &model(int index);
+    void rows();
+    bool compare_with(KDevice *page, const QByteArray &text);
+
+    DeviceLines lines;
+    QTemporaryDir folder;
+    std::unique_ptr<RoundTrip> trip;
+    std::map<int, Model> models;
+};
+
+void tst_filegaps::initTestCase()
+{
+    QString error;
+    QVERIFY2(lines.load(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"), &error),
+             qPrintable(error));
+    QVERIFY(folder.isValid());
+    trip.reset(new RoundTrip(lines, folder.path()));
+}
+
+tst_filegaps::Model &tst_filegaps::model(int index)
+{
+    auto found = models.find(index);
+    if (found != models.end())
+        return found->second;
+    Model &m = models[index];
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    std::unique_ptr<KDevice> fresh = trip->fresh_page(index);
+    if (!fresh || !fresh->run_reset_defaults(false) || !fresh->run_save_config(m.defaults))
+        m.defaults.clear();
+    m.earlier = trip->seed(index, QStringLiteral("varied.cfg"));
+    m.page = trip->fresh_page(index);
+    return m;
+}
+
+bool tst_filegaps::compare_with(KDevice *page, const QByteArray &text)
+{
+    QFile file(folder.filePath(QStringLiteral("compared.cfg")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        return false;
+    file.close();
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return page->run_compare_file(&file);
+}
+
+// Per model: each section but the device's left out, then each value of
+// those sections replaced by "abc". The gateway's address list is a list, not
+// a number, and has checks of its own.
+void tst_filegaps::rows()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("key");
+    for (int i = 0; i < lines.models.size(); ++i) {
+        const QByteArray defaults = model(i).defaults;
+        const QString name = lines.models.at(i).name;
+        if (defaults.isEmpty()) {
+            QTest::newRow(qPrintable(name + QStringLiteral(" saves no file"))) << i << false << QByteArray() << QByteArray();
+            continue;
+        }
+        const QList<QByteArray> all = lines_of(defaults);
+        QList<int> headers;
+        for (int l = 0; l < all.size(); ++l) {
+            if (all.at(l).startsWith('['))
+                headers << l;
+        }
+        for (int h = 0; h < headers.size(); ++h) {
+            const QByteArray header = all.at(headers.at(h));
+            if (header == "[Device]")
+                continue;
+            const int end = h + 1 < headers.size() ? headers.at(h + 1) : all.size();
+            QList<QByteArray> cut = all.mid(0, headers.at(h));
+            cut += all.mid(end);
+            QTest::newRow(qPrintable(QStringLiteral("%1 without %2").arg(name, QString::fromLatin1(header))))
+                << i << false << text_of(cut) << QByteArray();
+            for (int l = headers.at(h) + 1; l < end; ++l) {
+                const QByteArray line = all.at(l);
+                const int equals = line.indexOf('=');
+                if (equals <= 0 || line.startsWith("YLM_Addr"))
+                    continue;
+                QList<QByteArray> replaced = all;
+                replaced[l] = line.left(equals + 1) + " abc";
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 = abc")
+                                             .arg(name, QString::fromLatin1(header),
+                                                  QString::fromLatin1(line.left(equals).trimmed()))))
+                    << i << true << text_of(replaced) << line.left(equals).trimmed();
+            }
+        }
+    }
+}
+
+void tst_filegaps::load_data()
+{
+    rows();
+}
+
+// The page loads another file, then the row's: it must save what a fresh
+// page saves after Reset defaults, so every row the file lacks holds the
+// fresh page's value; only a value that is no number is marked.
+void tst_filegaps::load()
+{
+    QFETCH(int, index);
+    QFETCH(bool, unreadable);
+    QFETCH(QByteArray, file);
+    QVERIFY2(!file.isEmpty(), "a fresh page after Reset defaults saves no file");
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    Model &m = model(index);
+    if (!m.loaded) {
+        QVERIFY(m.page->run_load_config(m.defaults));
+        m.marks = marked_editors(m.page.get());
+        m.loaded = true;
+    }
+    if (!m.earlier.isEmpty())
+        QVERIFY(m.page->run_load_config(m.earlier));
+    QVERIFY(m.page->run_load_config(file));
+    QByteArray saved;
+    QVERIFY(m.page->run_save_config(saved));
+    const QString difference = first_difference(saved, m.defaults);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // A row the file lacks is never marked: no editor is marked that the
+    // full file leaves unmarked.
+    QStringList marks = marked_editors(m.page.get());
+    QStringList unexplained = marks;
+    for (const QString &mark : qAsConst(m.marks))
+        unexplained.removeOne(mark);
+    if (!unreadable) {
+        QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained.join(QLatin1Char(' '))));
+        return;
+    }
+    // A value that is no number marks its editor.
+    QFETCH(QByteArray, key);
+    if (!unmarked_keys().contains(key))
+        QVERIFY2(marks.size() > m.marks.size(), qPrintable(QStringLiteral("marked: ") + marks.join(QLatin1Char(' '))));
+}
+
+void tst_filegaps::compare_data()
+{
+    rows();
+}
+
+// The page holds the defaults and has compared with another file; then it
+// compares with the row's file. Each compare field shows what a compare with
+// the defaults shows, or nothing: never an earlier compare's value or the
+// form's own text. An empty field is marked as a difference.
+void tst_filegaps::compare()
+{
+    QFETCH(int, index);
+    QFETCH(QByteArray, file);
+    QVERIFY2(!file.isEmpty(), "a fresh page after Reset defaults saves no file");
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    Model &m = model(index);
+    if (m.compared.fields.isEmpty()) {
+        QVERIFY(m.page->run_load_config(m.defaults));
+        QVERIFY(compare_with(m.page.get(), m.defaults));
+        m.compared = compare_column(m.page.get());
+        m.page->run_end_compare(true);
+        QVERIFY(!m.compared.fields.isEmpty());
+    }
+    if (!m.earlier.isEmpty()) {
+        QVERIFY(compare_with(m.page.get(), m.earlier));
+        m.page->run_end_compare(true);
+    }
+    QVERIFY(compare_with(m.page.get(), file));
+    const CompareColumn column = compare_column(m.page.get());
+    m.page->run_end_compare(true);
+
+    QCOMPARE(column.fields.keys(), m.compared.fields.keys());
+    for (auto it = column.fields.cbegin(); it != column.fields.cend(); ++it) {
+        const QString full = m.compared.fields.value(it.key());
+        if (it.value() == full)
+            continue;
+        QVERIFY2(it.value().isEmpty(), qPrintable(QStringLiteral("%1 shows \"%2\", the file gives it \"%3\" or nothing")
+                                                      .arg(it.key(), it.value(), full)));
+        QString mark = it.key();
+        mark.replace(mark.size() - 4, 4, QStringLiteral("_h"));
+        QVERIFY2(column.marks.contains(mark), qPrintable(it.key() + QStringLiteral(" is empty, unmarked")));
+    }
+}
+
+// "Section|Key|value" edits of a file: the value replaces the key's, or
+// "<cut>" takes the key's line out.
+QByteArray edited(const QByteArray &text, const QStringList &edits)
+{
+    QList<QByteArray> out;
+    QByteArray section;
+    for (const QByteArray &line : lines_of(text)) {
+        if (line.startsWith('['))
+            section = line.mid(1, line.size() - 2);
+        const QByteArray key = line.left(line.indexOf('=')).trimmed();
+        QByteArray kept = line;
+        for (const QString &edit : edits) {
+            const QStringList part = edit.split(QLatin1Char('|'));
+            if (part.at(0).toLatin1() != section || part.at(1).toLatin1() != key)
+                continue;
+            kept = part.at(2) == QLatin1String("<cut>") ? QByteArray("<cut>")
+                                                         : key + " = " + part.at(2).toLatin1();
+        }
+        if (kept != "<cut>")
+            out << kept;
+    }
+    return text_of(out);
+}
+
+// The value a row takes when the file lacks it follows what the file's own
+// rows chose, as Reset defaults would with those choices.
+void tst_filegaps::load_follows_the_file_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("expected");
+    // The timeout also stands for the check: 0 is "off".
+    QTest::newRow("ZVR-370 link check on, no timeout")
+        << "ZVR-370" << QStringList{"Serial|Link check|1", "Serial|Link break timeout|<cut>"}
+        << QStringList{"Serial|Link check|1", "Serial|Link break timeout|1000"};
+    QTest::newRow("ZVR-370 link check off, no timeout")
+        << "ZVR-370" << QStringList{"Serial|Link check|0", "Serial|Link break timeout|<cut>"}
+        << QStringList{"Serial|Link check|0", "Serial|Link break timeout|0"};
+    // A place's channels are those of its module.
+    QTest::newRow("ZVR-460 one channel, no mask")
+        << "ZVR-460" << QStringList{"Slot M1|Barrier|2", "Slot M1|Ch1 mask|<cut>"}
+        << QStringList{"Slot M1|Barrier|2", "Slot M1|Ch1 mask|1"};
+    QTest::newRow("ZVR-460 unmonitored, no mask")
+        << "ZVR-460" << QStringList{"Slot M2|Barrier|1", "Slot M2|Ch1 mask|<cut>"}
+        << QStringList{"Slot M2|Barrier|1", "Slot M2|Ch1 mask|0"};
+}
+
+void tst_filegaps::load_follows_the_file()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, expected);
+    int index = -1;
+    for (int i = 0; i < lines.models.size() && index < 0; ++i) {
+        if (lines.models.at(i).line->name == line)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    Model &m = model(index);
+    QVERIFY(!m.defaults.isEmpty());
+    if (!m.earlier.isEmpty())
+        QVERIFY(m.page->run_load_config(m.earlier));
+    QVERIFY(m.page->run_load_config(edited(m.defaults, edits)));
+    QByteArray saved;
+    QVERIFY(m.page->run_save_config(saved));
+    QCOMPARE(saved, edited(m.defaults, expected));
+}
+
+QTEST_MAIN(tst_filegaps)
+#include "tst_filegaps.moc"
