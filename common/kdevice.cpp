@@ -247,7 +247,7 @@ void KDevice::step_progress(int delta)
     progress_bar->repaint();
 }
 
-void KDevice::run_progress_animation()
+void KDevice::play_progress_animation()
 {
     if (!animation || !progress_bar)
         return;

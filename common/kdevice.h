@@ -125,7 +125,7 @@ public:
     void set_progress(int value);
     void set_progress_max(int maximum);
     void step_progress(int delta);
-    void run_progress_animation();
+    void play_progress_animation();
 
     static QString device_section(bool compact);
     bool check_file_type(KConfigNode *root);

@@ -107,7 +107,7 @@ private:
     bool apply_defaults();
     bool slots_equal(int first, int last) const;
     void set_group_spacing(int group, bool individual);
-    bool ask_group_overwrite();
+    bool confirm_group_overwrite();
     void set_group_module(int index, int first, KBitWidget *bits);
     void set_group_channel(int first, int bit, bool value);
     void set_compare_width(bool comparing);

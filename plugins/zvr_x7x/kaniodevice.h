@@ -188,7 +188,7 @@ private:
     void quantity_spins(QDoubleSpinBox **min_spin, QDoubleSpinBox **max_spin) const;
 
     // The write question for a channel whose ADC gain could not be set.
-    bool ask_to_write_anyway(quint8 channel, int reason);
+    bool confirm_write_anyway(quint8 channel, int reason);
 
     // Holds alive (TestPointHold), and whether a fill was asked for meanwhile.
     int test_point_holds = 0;
