@@ -38,6 +38,17 @@ public:
     explicit KCfgDevice(int type_id, Offers offers = {});
     ~KCfgDevice() override;
 
+    // The transfer functors' way to show_compared_value, as to the value
+    // hooks: they are no members of the page. Builds the page first.
+    void run_show_compared_value(KWidgetTreeItem *item, int param_index, float value)
+    {
+        ensure_built();
+        show_compared_value(item, param_index, value);
+    }
+
+protected:
+    // The hooks below read and fill the page's editors, which a page that
+    // defers its build has not made yet; the page's operations call them.
     // Shows the compare column headed with the compared source.
     virtual void show_compare_header(const QString &source) = 0;
     // Walks ctw (whose store the caller has set), then refreshes the tree.
@@ -56,6 +67,7 @@ public:
     // offering part of a list) shows those rows itself.
     virtual void show_compared_value(KWidgetTreeItem *item, int param_index, float value);
 
+public:
     // A new frame as the page widget (owned by the device) with a stacked
     // layout, into which the page puts its tab widgets.
     QStackedLayout *create_page();
@@ -74,7 +86,6 @@ public:
     // failed!" in a box titled "Error", then "Failed" on the progress bar.
     // Always false, the result of the failed write.
     bool report_write_device_failure();
-    void select_root_row(int row);
     // The compare columns of a form's grid: column 3 the gap before the
     // compared value (`lead` wide), 4 the value, 5 the gap after it. Hidden,
     // they give their room back to the editors.
@@ -83,6 +94,13 @@ public:
     // the window read into place. False when the read failed; the image is then
     // all 0xFF.
     bool read_cfg_image(KProto *proto, QByteArray &image);
+
+    KWidgetTreeItem *tree_root;
+    quint16 image_span;
+    quint16 image_base;
+
+protected:
+    void select_root_row(int row);
     // Reads and checks a file for comparison and points ccw at it; the caller
     // walks ccw and deletes the returned tree. Null when the file can't be used.
     KConfigNode *open_compare_file(QIODevice *file);
@@ -103,11 +121,6 @@ public:
         tree_root->apply(copy);
     }
 
-    KWidgetTreeItem *tree_root;
-    quint16 image_span;
-    quint16 image_base;
-
-protected:
     bool can_save_config() override { return offers & SaveConfig; }
     bool can_open_config() override { return offers & OpenConfig; }
     bool can_compare_file() override { return offers & CompareFile; }

@@ -146,7 +146,9 @@ void KZVR460::build()
 // takes what is left.
 bool KZVR460::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == form->scrollAreaWidgetContents
+    // Events reach the filter only from the form's widgets, but a page
+    // without its form yet has nothing to fit.
+    if (form && watched == form->scrollAreaWidgetContents
         && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
         const int needed = form->scrollAreaWidgetContents->minimumSizeHint().width()
                            + form->scrollArea->verticalScrollBar()->sizeHint().width();

@@ -119,8 +119,8 @@ void tst_KDevice::defaults()
     QCOMPARE(KDevice::device_section(false), QStringLiteral("[ Device ]"));
 
     float value = 2.5f;
-    QVERIFY(page.value_from_widget(nullptr, 0, &value));
-    QVERIFY(page.value_to_widget(nullptr, 0, &value, true));
+    QVERIFY(page.run_value_from_widget(nullptr, 0, &value));
+    QVERIFY(page.run_value_to_widget(nullptr, 0, &value, true));
     QCOMPARE(value, 2.5f);
 }
 

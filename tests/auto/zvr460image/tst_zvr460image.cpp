@@ -168,7 +168,7 @@ void tst_zvr460image::hook_from_widget()
     QFETCH(bool, taken);
     QFETCH(float, stored);
     KZVR460 page(71, QStringLiteral("ZVR-460-202"));
-    QCOMPARE(page.value_from_widget(nullptr, row, &value), taken);
+    QCOMPARE(page.run_value_from_widget(nullptr, row, &value), taken);
     QCOMPARE(value, stored);
 }
 
@@ -198,7 +198,7 @@ void tst_zvr460image::hook_to_widget()
     KZVR460 page(71, QStringLiteral("ZVR-460-202"));
     for (bool compare : {false, true}) {
         float v = value;
-        QCOMPARE(page.value_to_widget(nullptr, row, &v, compare), taken);
+        QCOMPARE(page.run_value_to_widget(nullptr, row, &v, compare), taken);
         QCOMPARE(v, shown);
     }
 }
