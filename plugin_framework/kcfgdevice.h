@@ -68,9 +68,6 @@ protected:
     virtual void show_compared_value(KWidgetTreeItem *item, int param_index, float value);
 
 public:
-    // A new frame as the page widget (owned by the device) with a stacked
-    // layout, into which the page puts its tab widgets.
-    QStackedLayout *create_page();
     void show_done();
     void show_failed();
     // A device read (or a read for a compare) that failed: "Failed" on the
@@ -100,6 +97,10 @@ public:
     quint16 image_base;
 
 protected:
+    // A new frame as the page widget (owned by the device) with a stacked
+    // layout, into which the page's build puts its tab widgets. Only a build
+    // may make it: one made before would be replaced by the build's, unowned.
+    QStackedLayout *create_page();
     void select_root_row(int row);
     // Reads and checks a file for comparison and points ccw at it; the caller
     // walks ccw and deletes the returned tree. Null when the file can't be used.
