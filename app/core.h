@@ -92,7 +92,7 @@ public:
     // wait, after them (in the order of arrival). For events from outside
     // that must not interleave with a device operation, such as a change of
     // the serial port list.
-    void run_when_idle(const std::function<void()> &action);
+    void call_when_idle(const std::function<void()> &action);
 
     // --- device identity (address 0xFF: direct device, 8..15: bus slave) ---
     bool read_device_specs(quint8 address, int *type_id, QString *name,
@@ -146,7 +146,7 @@ public:
     void binary_file(bool read);
     // Asks the user for file names. The program's default runs a file dialog;
     // tests put their own answers in its place.
-    KFileChooser file_chooser = run_file_dialog;
+    KFileChooser file_chooser = show_file_dialog;
 
     // Members, in the order the window's code expects them.
     bool compare_active = false;

@@ -72,7 +72,7 @@ void core::end_progress()
     schedule_held();
 }
 
-void core::run_when_idle(const std::function<void()> &action)
+void core::call_when_idle(const std::function<void()> &action)
 {
     // Behind what is still waiting, so everything runs in order of arrival.
     if (busy || !held.isEmpty()) {
@@ -192,7 +192,7 @@ void core::set_state(KCoreStateInterface *next)
 void core::proto_attached(KProto *proto)
 {
     QPointer<KProto> guarded(proto);
-    run_when_idle([this, guarded]() {
+    call_when_idle([this, guarded]() {
         if (guarded)
             attach_now(guarded);
     });
@@ -201,7 +201,7 @@ void core::proto_attached(KProto *proto)
 void core::proto_detached(KProto *proto)
 {
     QPointer<KProto> guarded(proto);
-    run_when_idle([this, guarded]() {
+    call_when_idle([this, guarded]() {
         if (guarded)
             detach_now(guarded);
     });

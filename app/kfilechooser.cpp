@@ -1,6 +1,6 @@
 #include "kfilechooser.h"
 
-KFileAnswer run_file_dialog(const KFileRequest &request)
+KFileAnswer show_file_dialog(const KFileRequest &request)
 {
     KFileAnswer answer;
     QFileDialog dialog(request.parent, request.title);

@@ -33,6 +33,6 @@ struct KFileAnswer
 using KFileChooser = std::function<KFileAnswer(const KFileRequest &request)>;
 
 // The chooser the program uses: a modal QFileDialog in detail view.
-KFileAnswer run_file_dialog(const KFileRequest &request);
+KFileAnswer show_file_dialog(const KFileRequest &request);
 
 #endif // KFILECHOOSER_H

@@ -63,7 +63,7 @@ bool KInstanceGate::acquire(const QString &name, QWidget *main_window)
     lock->setStaleLockTime(0);
     bool locked = lock->tryLock(0);
     if (!locked && lock->error() == QLockFile::LockFailedError) {
-        if (ask_running_instance(socket_path)) {
+        if (activate_running_instance(socket_path)) {
             delete lock;
             lock = nullptr;
             report_running_instance(folder);
@@ -79,7 +79,7 @@ bool KInstanceGate::acquire(const QString &name, QWidget *main_window)
             // Another start took it in between: that one is the first.
             delete lock;
             lock = nullptr;
-            if (ask_running_instance(socket_path))
+            if (activate_running_instance(socket_path))
                 report_running_instance(folder);
             return false;
         }
@@ -119,7 +119,7 @@ void KInstanceGate::release()
     }
 }
 
-bool KInstanceGate::ask_running_instance(const QString &socket_path)
+bool KInstanceGate::activate_running_instance(const QString &socket_path)
 {
     // The first instance takes its lock before it listens; give it a moment
     // when it has only just started.
@@ -138,7 +138,7 @@ bool KInstanceGate::ask_running_instance(const QString &socket_path)
         }
         QThread::msleep(100);
     }
-    qDebug() << "[KInstanceGate::ask_running_instance]" << "the running instance does not answer";
+    qDebug() << "[KInstanceGate::activate_running_instance]" << "the running instance does not answer";
     return false;
 }
 

@@ -39,7 +39,7 @@ private slots:
     void new_connection();
 
 private:
-    static bool ask_running_instance(const QString &socket_path);
+    static bool activate_running_instance(const QString &socket_path);
     static void report_running_instance(const QString &folder);
     void raise_window();
 

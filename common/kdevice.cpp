@@ -231,6 +231,16 @@ bool KDevice::ask_can_set_serial() { return built()->can_set_serial(); }
 bool KDevice::ask_can_write_dump() { return built()->can_write_dump(); }
 bool KDevice::ask_can_read_dump() { return built()->can_read_dump(); }
 
+bool KDevice::run_value_from_widget(QWidget *editor, int param_index, float *value)
+{
+    return built()->value_from_widget(editor, param_index, value);
+}
+
+bool KDevice::run_value_to_widget(QWidget *editor, int param_index, float *value, bool compare)
+{
+    return built()->value_to_widget(editor, param_index, value, compare);
+}
+
 void KDevice::show_progress_text(const QString &text)
 {
     if (!progress_bar)
@@ -265,7 +275,7 @@ void KDevice::step_progress(int delta)
     progress_bar->repaint();
 }
 
-void KDevice::run_progress_animation()
+void KDevice::play_progress_animation()
 {
     if (!animation || !progress_bar)
         return;

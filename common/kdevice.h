@@ -51,12 +51,20 @@ protected:
     virtual bool can_read_dump();
     virtual int tools_tab_index();
 
-public:
+    // The hooks read and set the page's editors: the walks of the page's
+    // own operations call them, outside code through the doors below.
     virtual bool value_from_widget(QWidget *editor, int param_index, float *value);
     virtual bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare);
+
+public:
     virtual void set_progress_bar(QProgressBar *bar);
+
+protected:
+    // Run by set_version and set_serial on a built page, or by its build.
     virtual void version_changed(const KVersion &version, bool bootloader);
     virtual void serial_changed(const quint32 &serial);
+
+public:
     virtual bool is_type(qint8 type_id);
 
 protected:
@@ -103,6 +111,9 @@ public:
     bool ask_can_set_serial();
     bool ask_can_write_dump();
     bool ask_can_read_dump();
+    // The transfer functors' way to the value hooks.
+    bool run_value_from_widget(QWidget *editor, int param_index, float *value);
+    bool run_value_to_widget(QWidget *editor, int param_index, float *value, bool compare);
 
     // Builds the page's widgets if the page put that off (defer_build) and has
     // not built yet: runs build() once, with this object's signals blocked so
@@ -115,7 +126,6 @@ public:
     // False only for a page that deferred its build and has not built yet.
     bool is_built() const { return build_state != BuildDeferred; }
 
-    int add_tab(const QString &text);
     KVersion version(bool bootloader) const;
     void set_animation(QPropertyAnimation *animation);
     void set_version(const KVersion &version, bool bootloader);
@@ -125,7 +135,7 @@ public:
     void set_progress(int value);
     void set_progress_max(int maximum);
     void step_progress(int delta);
-    void run_progress_animation();
+    void play_progress_animation();
 
     static QString device_section(bool compact);
     bool check_file_type(KConfigNode *root);
@@ -163,6 +173,9 @@ signals:
     void modified();
 
 protected:
+    // Adds a tab for the page's next tab widget; the build adds them in order.
+    int add_tab(const QString &text);
+
     // A page that builds its widgets when first opened calls this in its
     // constructor, which then sets only what registration and device matching
     // ask (type id, names, pictures), and overrides build() with the rest.

@@ -63,7 +63,7 @@ public:
             return -1;
         float value = 0;
         widget_value(item->editor, &value);
-        if (device && !device->value_from_widget(item->editor, index, &value))
+        if (device && !device->run_value_from_widget(item->editor, index, &value))
             return -1;
         // As the file's text holds it: six significant digits.
         const double stored = param_table[index].stored_from_shown(double(value));
@@ -197,6 +197,9 @@ void KCfgDevice::fresh_page_built()
 
 void KCfgDevice::run_absent_row_value(QWidget *editor, int param_index, float *value)
 {
+    // The fresh values are taken when the page is built, and the page's
+    // answer may read its other editors.
+    ensure_built();
     if (param_index < 0 || param_index >= param_count)
         return;
     *value = fresh_values.value(param_index, param_table[param_index].default_value);

@@ -40,6 +40,17 @@ public:
     explicit KCfgDevice(int type_id, Offers offers = {});
     ~KCfgDevice() override;
 
+    // The transfer functors' way to show_compared_value, as to the value
+    // hooks: they are no members of the page. Builds the page first.
+    void run_show_compared_value(KWidgetTreeItem *item, int param_index, float value)
+    {
+        ensure_built();
+        show_compared_value(item, param_index, value);
+    }
+
+protected:
+    // The hooks below read and fill the page's editors, which a page that
+    // defers its build has not made yet; the page's operations call them.
     // Shows the compare column headed with the compared source.
     virtual void show_compare_header(const QString &source) = 0;
     // Walks ctw (whose store the caller has set), then refreshes the tree.
@@ -58,9 +69,7 @@ public:
     // offering part of a list) shows those rows itself.
     virtual void show_compared_value(KWidgetTreeItem *item, int param_index, float value);
 
-    // A new frame as the page widget (owned by the device) with a stacked
-    // layout, into which the page puts its tab widgets.
-    QStackedLayout *create_page();
+public:
     void show_done();
     void show_failed();
     // A device read (or a read for a compare) that failed: "Failed" on the
@@ -76,7 +85,6 @@ public:
     // failed!" in a box titled "Error", then "Failed" on the progress bar.
     // Always false, the result of the failed write.
     bool report_write_device_failure();
-    void select_root_row(int row);
     // The compare columns of a form's grid: column 3 the gap before the
     // compared value (`lead` wide), 4 the value, 5 the gap after it. Hidden,
     // they give their room back to the editors.
@@ -85,6 +93,17 @@ public:
     // the window read into place. False when the read failed; the image is then
     // all 0xFF.
     bool read_cfg_image(KProto *proto, QByteArray &image);
+
+    KWidgetTreeItem *tree_root;
+    quint16 image_span;
+    quint16 image_base;
+
+protected:
+    // A new frame as the page widget (owned by the device) with a stacked
+    // layout, into which the page's build puts its tab widgets. Only a build
+    // may make it: one made before would be replaced by the build's, unowned.
+    QStackedLayout *create_page();
+    void select_root_row(int row);
     // Reads and checks a file for comparison and points ccw at it; the caller
     // walks ccw and deletes the returned tree. Null when the file can't be used.
     KConfigNode *open_compare_file(QIODevice *file);
@@ -105,15 +124,12 @@ public:
         tree_root->apply(copy);
     }
 
+public:
     // The value, in a file's form, that a row takes when a file gives it
     // none: what a fresh page of this model holds after Reset defaults,
     // adjusted by the page to what the file's other rows chose. The load
     // walk asks it here.
     void run_absent_row_value(QWidget *editor, int param_index, float *value);
-
-    KWidgetTreeItem *tree_root;
-    quint16 image_span;
-    quint16 image_base;
 
 protected:
     // The page's answer for run_absent_row_value. *value comes in as the

@@ -55,7 +55,7 @@ bool value_from_page(KWidgetTreeItem *item, KCfgDevice *device, int index, float
     *value = 0;
     const bool read = widget_value(item->editor, value);
     if (device)
-        return device->value_from_widget(item->editor, index, value);
+        return device->run_value_from_widget(item->editor, index, value);
     return read;
 }
 
@@ -93,7 +93,7 @@ bool set_taken_value(KWidgetTreeItem *item, const KParamDesc &row, float value)
 void show_compared(KCfgDevice *device, KWidgetTreeItem *item, int index, float value)
 {
     if (device)
-        device->show_compared_value(item, index, value);
+        device->run_show_compared_value(item, index, value);
     else
         show_compare_value(item->editor, item->compare_widget, value);
 }
@@ -152,7 +152,7 @@ int etw_t::action(KWidgetTreeItem *item)
     float value = 0;
     if (!row(index).decode(row_bytes(*image, row(index)), &value))
         return -1;
-    if (device && !device->value_to_widget(item->editor, index, &value, false))
+    if (device && !device->run_value_to_widget(item->editor, index, &value, false))
         return -1;
     if (!item->editor)
         return index;
@@ -183,7 +183,7 @@ int ctw_t::action(KWidgetTreeItem *item)
         number = double(fresh);
     }
     float value = float(r.shown_from_stored(number));
-    if (device && !device->value_to_widget(item->editor, index, &value, false))
+    if (device && !device->run_value_to_widget(item->editor, index, &value, false))
         return -1;
     if (!item->editor)
         return absent ? -1 : index;

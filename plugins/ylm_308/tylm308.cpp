@@ -124,11 +124,11 @@ void TYLM308::build()
                                PlcInterval, PlcTerminator, PlcBreak);
 
     connect(master_form->slave_qnty_spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &TYLMDevice::commonParamChanged);
+            &TYLM308::commonParamChanged);
     connect(master_form->slave_qnty_spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &TYLM308::slavesQntyChanged);
     connect(master_form->polling_time_spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &TYLMDevice::commonParamChanged);
+            &TYLM308::commonParamChanged);
     // The defaults filling the address editors are no change by the user.
     addr_validator.blockSignals(true);
     connect(&addr_validator, &TAddrValidator::accepted, this, &TYLM308::slavesAddrChanged);
@@ -178,10 +178,10 @@ void TYLM308::connect_face(KSerialDataFace *face)
                              f->line_term_combo, f->mb_crc_errors_reaction_combo,
                              f->mb_link_check_combo, f->mb_fault_status_combo})
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &TYLMDevice::serialParamChanged);
+                &TYLM308::serialParamChanged);
     for (QSpinBox *spin : {f->mb_address_spin, f->mb_interval_spin, f->mb_break_spin})
         connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                &TYLMDevice::serialParamChanged);
+                &TYLM308::serialParamChanged);
 }
 
 QString TYLM308::model_description()
@@ -339,7 +339,8 @@ QLineEdit *TYLM308::make_address_editor(int column, const QString &text)
 
 void TYLM308::set_slave_columns(int count, const QStringList *list)
 {
-    Q_ASSERT(is_built());
+    if (!master_form)
+        return;
     QTableWidget *table = master_form->slave_addrs_table;
     const int first = list ? 0 : table->columnCount();
     // The editors of the columns that go, and those a list replaces, are

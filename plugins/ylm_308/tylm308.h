@@ -38,39 +38,32 @@ public:
 
     QString model_description() override;
     QString model_picture() override;
-    bool value_from_widget(QWidget *editor, int param_index, float *value) override;
-    bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
-    void show_compare_header(const QString &title) override;
-    void load_defaults() override;
 
     // The device's big-endian words (break timeouts, polling time) turned
     // over for the table's little-endian codec; the same both ways.
     static void swap_word_params(int param_index, float *value);
 
-    // The table's columns: count of them, every column rebuilt from list,
-    // or without one only the new columns numbered by position.
-    void set_slave_columns(int count, const QStringList *list = nullptr);
-    // The addresses of the table after the checks; false with the message
-    // shown at the first faulty column.
-    bool collect_slave_addresses(QStringList &list);
     // The device's list of up to count entries, ended early by 0xFF; false
     // when the device did not answer. raw, when given, gets the bytes read.
     bool read_slave_addresses(KProto *proto, QStringList &list, int count,
                               QByteArray *raw = nullptr);
     // The list of a configuration file's text; false without its line.
     static bool parse_slave_addresses(const QByteArray &text, QStringList &list);
-    // The compared list in a second table row, differences in red.
-    void show_address_compare(const QStringList &compared);
+
+    // The table's columns: count of them, every column rebuilt from list,
+    // or without one only the new columns numbered by position. A page
+    // without its form has no table to lay out.
+    void set_slave_columns(int count, const QStringList *list = nullptr);
 
     KSerialDataFace *plc_face;
     Ui::ylm_308 *master_form = nullptr; // made when the page is first opened
     TAddrValidator addr_validator;
 
-public slots:
-    void slavesQntyChanged(int n);
-    void slavesAddrChanged();
-
 protected:
+    bool value_from_widget(QWidget *editor, int param_index, float *value) override;
+    bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
+    void show_compare_header(const QString &title) override;
+    void load_defaults() override;
     bool read_cfg_from_device(KProto *proto) override;
     bool write_eeprom(KProto *proto) override;
     bool load_config(const QByteArray &text) override;
@@ -83,7 +76,16 @@ protected:
     bool read_before_upgrade(KProto *proto) override;
     void write_after_upgrade(KProto *proto) override;
 
+private slots:
+    void slavesQntyChanged(int n);
+    void slavesAddrChanged();
+
 private:
+    // The addresses of the table after the checks; false with the message
+    // shown at the first faulty column.
+    bool collect_slave_addresses(QStringList &list);
+    // The compared list in a second table row, differences in red.
+    void show_address_compare(const QStringList &compared);
     // The device's "Slaves quantity" in an image, as its compare field shows it.
     int compared_quantity(const QByteArray &image);
     // The same quantity as its editor shows it once the image is read in.

@@ -97,6 +97,8 @@ TYLM5xx::RowWidgets TYLM5xx::row_widgets(int param_index) const
 {
     const Ui::ylm_5xx_io *f = io_form;
     const Ui::KSerial *s = KSerialDataFace::form;
+    if (!f)
+        return {};
     switch (param_index) {
     case U1_INDEX: return {f->i1_nominal_label, f->i1_nominal_combo, f->i1_nominal_h, f->i1_nominal_cmp};
     case U2_INDEX: return {f->i2_nominal_label, f->i2_nominal_combo, f->i2_nominal_h, f->i2_nominal_cmp};
@@ -192,23 +194,23 @@ void TYLM5xx::connect_editors()
           f->o1_start_cc_combo, f->o2_start_cc_combo, f->coils_when_cc_off_combo,
           f->cc_management_combo, f->o1_state_combo, f->o2_state_combo, f->o1_ss_combo,
           f->o2_ss_combo, f->cc1_sense_combo, f->cc2_sense_combo})
-        connect(combo, combo_changed, this, &TYLMDevice::commonParamChanged);
+        connect(combo, combo_changed, this, &TYLM5xx::commonParamChanged);
     for (QCheckBox *check : {f->i1_inv_check, f->i2_inv_check, f->i3_inv_check, f->i4_inv_check})
-        connect(check, &QCheckBox::stateChanged, this, &TYLMDevice::commonParamChanged);
+        connect(check, &QCheckBox::stateChanged, this, &TYLM5xx::commonParamChanged);
     connect(f->ss_time_spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &TYLMDevice::commonParamChanged);
+            &TYLM5xx::commonParamChanged);
     for (QDoubleSpinBox *spin : {f->o1_cc_time_spin, f->o2_cc_time_spin})
         connect(spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &TYLMDevice::doubleParamChanged);
+                &TYLM5xx::doubleParamChanged);
 
     const Ui::KSerial *s = KSerialDataFace::form;
     for (QComboBox *combo : {s->baud_rate_combo, s->parity_combo, s->stop_bits_combo,
                              s->line_term_combo, s->mb_crc_errors_reaction_combo,
                              s->mb_link_check_combo, s->mb_fault_status_combo})
-        connect(combo, combo_changed, this, &TYLMDevice::serialParamChanged);
+        connect(combo, combo_changed, this, &TYLM5xx::serialParamChanged);
     for (QSpinBox *spin : {s->mb_address_spin, s->mb_interval_spin, s->mb_break_spin})
         connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                &TYLMDevice::serialParamChanged);
+                &TYLM5xx::serialParamChanged);
 }
 
 QString TYLM5xx::model_description()

@@ -22,15 +22,9 @@ public:
 
     QString model_description() override;
     QString model_picture() override;
-    bool value_from_widget(QWidget *editor, int param_index, float *value) override;
-    bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
-    void show_compare_header(const QString &title) override;
-    void load_defaults() override;
 
-    void show_compare_labels(const QString &title);
-    void hide_compare_labels();
-
-    // The widgets of one parameter row; the editor is null for none.
+    // The widgets of one parameter row; the editor is null for none, and
+    // every widget is null on a page that has not made its widgets yet.
     struct RowWidgets
     {
         QWidget *label = nullptr;
@@ -47,11 +41,17 @@ public:
     bool two_voltage;
 
 protected:
+    bool value_from_widget(QWidget *editor, int param_index, float *value) override;
+    bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
+    void show_compare_header(const QString &title) override;
+    void load_defaults() override;
     void end_compare(bool comparing) override;
 
     void build() override;
 
 private:
+    void show_compare_labels(const QString &title);
+    void hide_compare_labels();
     bool fixed_io() const; // the YLM-523: no voltage choice, no circuit-check control
     void trim_by_type();
     void build_tree();

@@ -28,6 +28,9 @@ public:
 
     QString model_name() override;
     QString display_name() override;
+
+protected:
+    // Helpers of the page's own operations: they fill the editors.
     void param_changed(int param_index) override;
 
     // Puts every parameter's table default into its editor.
@@ -36,6 +39,7 @@ public:
     // Compare mode of the whole tree, then a refresh of it.
     void set_tree_compare(bool on);
 
+public:
     // The serial face shows the interframe interval as a number; the device
     // keeps it as a 24-bit pattern worked out for the face's baud rate: bits
     // 0-15 the interval as a count of 625 kHz ticks, bits 16-23 the signed
@@ -59,7 +63,7 @@ public:
     // out. Blocks the caller for the given milliseconds.
     std::function<void(int ms)> waiter;
 
-public slots:
+protected slots:
     void commonParamChanged(int);
     void doubleParamChanged(double);
     void serialParamChanged(int);

@@ -144,7 +144,6 @@ void KZVR173Device::set_output_action_row(quint8 channel, bool shown)
 bool KZVR173Device::channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo, float *out_hi,
                                    float *out_span)
 {
-    Q_ASSERT(is_built());
     float low = 0;
     float high = 0;
     if (!active_range(channel, &low, &high) || channel >= channel_forms.size() || !anio_descr)

@@ -20,21 +20,25 @@ public:
     KZVR173Device(int device_code, int model_count, const KZVRx7xModel *model_table, int row,
                   KZVR173Proxy *proxy, const QString *model_record, const QString *caption);
 
-    void version_changed(const KVersion &version, bool bootloader) override;
+    // The proxy's rules show or hide these rows; without the channel pages
+    // there is nothing to show.
+    void show_splitting_row(quint8 channel, bool shown);
+    void show_output_action_row(quint8 channel, bool shown);
+
     bool channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo, float *out_hi,
                         float *out_span) override;
+
+    bool output_action_allowed; // firmware newer than 1.4.5, or no device yet
+
+protected:
+    void version_changed(const KVersion &version, bool bootloader) override;
     void load_channel_defaults(quint8 channel) override;
     void load_channel_extras(quint8 channel, const QByteArray &image, bool compare) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
 
     // The firmware gating: what the page offers for that firmware version.
     void apply_version(const KVersion &version);
-    void show_splitting_row(quint8 channel, bool shown);
-    void show_output_action_row(quint8 channel, bool shown);
 
-    bool output_action_allowed; // firmware newer than 1.4.5, or no device yet
-
-protected:
     // The family's page, then the firmware gating and the voltage decimals.
     void build() override;
 

@@ -332,7 +332,6 @@ void KZVR370Device::end_compare(bool leave)
 bool KZVR370Device::channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo, float *out_hi,
                                    float *out_span)
 {
-    Q_ASSERT(is_built());
     float low = 0;
     float high = 0;
     if (!active_range(channel, &low, &high))

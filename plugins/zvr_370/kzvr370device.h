@@ -25,10 +25,12 @@ public:
 
     QString model_description() override;
     QString model_picture() override;
-    bool value_from_widget(QWidget *editor, int param_index, float *value) override;
-    bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
     bool channel_ranges(quint8 channel, float *in_min, float *in_max, float *out_lo, float *out_hi,
                         float *out_span) override;
+
+protected:
+    bool value_from_widget(QWidget *editor, int param_index, float *value) override;
+    bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
     void load_channel_defaults(quint8 channel) override;
     void show_compare_sensor(quint8 channel, KSensorRef *ref, const QString &caption) override;
 
@@ -41,7 +43,7 @@ public:
     // The one input of the -12x models feeds both outputs.
     void preset_splitting();
 
-public slots:
+private slots:
     void threshold_mode_changed(int index) override;
     void splitting_changed(int index) override;
     void serialParamChanged(int);

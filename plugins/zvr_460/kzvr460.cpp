@@ -156,7 +156,9 @@ void KZVR460::build()
 // takes what is left.
 bool KZVR460::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == form->scrollAreaWidgetContents
+    // Events reach the filter only from the form's widgets, but a page
+    // without its form yet has nothing to fit.
+    if (form && watched == form->scrollAreaWidgetContents
         && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
         const int needed = form->scrollAreaWidgetContents->minimumSizeHint().width()
                            + form->scrollArea->verticalScrollBar()->sizeHint().width();
@@ -523,7 +525,7 @@ void KZVR460::set_group_spacing(int group, bool individual)
     form->config_lay->invalidate();
 }
 
-bool KZVR460::ask_group_overwrite()
+bool KZVR460::confirm_group_overwrite()
 {
     QMessageBox box(QMessageBox::Warning, tr("Individual configuration may be lost"),
                     tr("Do you want to set all slots in the group to the same settings?"),
@@ -560,7 +562,7 @@ void KZVR460::group_mode_changed(int group, int index)
     } else if (index == 0) {
         if (slots_equal(first, first + 7)) {
             set_group_spacing(group, false);
-        } else if (applying_defaults || !ask_group_overwrite()) {
+        } else if (applying_defaults || !confirm_group_overwrite()) {
             // Runs this again with "Individual".
             group_combo(group)->setCurrentIndex(1);
         } else {

@@ -47,22 +47,10 @@ public:
     QString model_description() override;
     QString model_picture() override;
 
-    // Module combo index <-> module code of the "Barrier" rows.
-    bool value_from_widget(QWidget *editor, int param_index, float *value) override;
-    bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
-
-    void show_compare_header(const QString &caption) override;
-    void config_to_widgets() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // The image read from the device with the channel boxes (or, comparing,
-    // the compare boxes) set from its mask bytes; null after a failure,
-    // which has been reported. The caller deletes the image.
-    QByteArray *read_image(KProto *proto, bool to_compare);
-
-    // Draws the rack from the current editors into slots_label.
-    void update_picture();
-    // The drawing as an SVG document, 600 x 700 for 8 places, 1000 x 700 for 16.
+    // The drawing as an SVG document, 600 x 700 for 8 places, 1000 x 700 for
+    // 16; empty while the page has not made the editors it draws from.
     QByteArray rack_svg();
 
     int places() const { return channels / 2; }
@@ -80,7 +68,7 @@ public:
     // -1: none, the combo says what the place holds.
     int kept_codes[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
-public slots:
+private slots:
     void commonParamChanged(int);
     void serialParamChanged(int);
     void conf_type_changed(int index);
@@ -91,9 +79,18 @@ public slots:
     void grp2_check_changed(int bit, bool value);
     void barrier_combo_changed(int);
     void barrier_check_changed();
+
+public slots:
     void device_selected(bool);
 
 protected:
+    // Module combo index <-> module code of the "Barrier" rows.
+    bool value_from_widget(QWidget *editor, int param_index, float *value) override;
+    bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
+
+    void show_compare_header(const QString &caption) override;
+    void config_to_widgets() override;
+
     bool reset_defaults(bool keep) override;
     bool read_cfg_from_device(KProto *proto) override;
     bool write_eeprom(KProto *proto) override;
@@ -106,13 +103,21 @@ protected:
     void absent_row_value(QWidget *editor, int param_index, float *value) override;
 
 private:
+    // The image read from the device with the channel boxes (or, comparing,
+    // the compare boxes) set from its mask bytes; null after a failure,
+    // which has been reported. The caller deletes the image.
+    QByteArray *read_image(KProto *proto, bool to_compare);
+
+    // Draws the rack from the current editors into slots_label.
+    void update_picture();
+
     void fill_slot_widgets();
     void build_group_tree(int group, int module_count, const char *module_mask);
     void connect_signals();
     bool apply_defaults();
     bool slots_equal(int first, int last) const;
     void set_group_spacing(int group, bool individual);
-    bool ask_group_overwrite();
+    bool confirm_group_overwrite();
     void set_group_module(int index, int first, KBitWidget *bits);
     void set_group_channel(int first, int bit, bool value);
     void set_compare_width(bool comparing);

@@ -112,7 +112,7 @@ bool KZVR460::read_cfg_from_device(KProto *proto)
     QByteArray *image = read_image(proto, false);
     if (!image)
         return false;
-    run_progress_animation();
+    play_progress_animation();
     walk(etw, image);
     // The walk sets the module combos, and a module choice resets its
     // channel boxes: the boxes take the device's masks once more.
@@ -138,7 +138,7 @@ bool KZVR460::write_eeprom(KProto *proto)
     }
     zvr460_pack_masks(counted, channels, image);
 
-    run_progress_animation();
+    play_progress_animation();
     if (!proto || !proto->write_cfg_block(image_base, image))
         return report_write_device_failure();
     show_done();

@@ -74,6 +74,8 @@ void draw_screw(QPainter *painter, const QRect &head, const QRectF &arc, int sta
 
 QByteArray KZVR460::rack_svg()
 {
+    if (!form)
+        return QByteArray();
     QBuffer buffer;
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);

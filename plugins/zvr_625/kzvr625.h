@@ -32,6 +32,8 @@ public:
     QString display_name() override;
     QString model_description() override;
     QString model_picture() override;
+
+protected:
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
     void show_compare_header(const QString &source) override;
@@ -52,6 +54,7 @@ public:
     void update_mode_picture(quint8 tx, quint8 rx);
     void select_comm_layer(KSvgWidget *layer, quint8 value, bool transmit);
 
+public:
     QStringList direction_names; // items of both port direction editors
     QString model;
     int port1_type;

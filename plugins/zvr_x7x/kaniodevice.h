@@ -35,18 +35,27 @@ public:
     // verify false: puts the CRC into the image's last two bytes; true: checks
     // the CRC over the whole image, stored CRC included. False for a null image.
     virtual bool image_checksum(QByteArray *image, bool verify);
+
+protected:
+    // The page's own calls: they fill its editors.
     virtual void add_sensor_type(const QString &type_name) = 0;
+
+public:
+    // The ranges of a channel's linearisation table; false for a channel
+    // without a range, and for every channel before the build.
     virtual bool channel_ranges(quint8 channel, float *in_min, float *in_max,
                                 float *out_lo, float *out_hi, float *out_span) = 0;
     // The wiring code of a channel: 0 two-wire, 1 three-wire, 2 four-wire,
     // 3 when no wiring applies.
     virtual int connection_code(quint8 channel) = 0;
 
+protected:
     // A file comparison shows no file-name heading.
     void show_compare_header(const QString &) override {}
     // Each channel's section starts with its sensor id, then the table's rows.
     void widgets_to_config(KConfigNode *root) override;
 
+public:
     // Reads and checks the image; the caller owns it. Null after a failed
     // block or a wrong CRC, both reported.
     QByteArray *read_image(KProto *proto);
@@ -84,14 +93,6 @@ public:
     void fill_every_base_position(QComboBox *combo) const;
     void comboPosTo_TR_base(int position, KSensorChar &chr) const;
 
-    // The Tools page, built by the converter page's constructor in this
-    // order: its form (a tab only on a model with outputs), the sensor types
-    // of every type combo, its visibility tree, its connections.
-    void build_tools_page(const QString &title);
-    void fill_sensor_types();
-    void build_tools_tree();
-    void connect_tools_page();
-
     quint8 inputs;
     quint8 outputs;
     quint8 pages;
@@ -107,13 +108,7 @@ public:
     // The test-point table's header, watched for style and font changes.
     QObject *test_point_header = nullptr;
 
-    // Refills the Tools characteristic combo with the characteristics of a
-    // sensor type and adapts the range editors and the input editor (when
-    // given) to the kind; neither combo signals a change meanwhile.
-    void fill_tools_sensor_chars(quint8 channel, Ui::KTOOLS *form, const KSensorChar &chr,
-                                 int type_index, int char_index, QDoubleSpinBox *input_editor);
-
-public slots:
+private slots:
     // The Tools calculator. Each slot that writes the temperature, input or
     // output field holds back those three fields' signals meanwhile.
     void calc_sensorTypeChanged(int index);
@@ -137,6 +132,20 @@ public slots:
     void calc_output_radio_clicked(bool checked);
 
 protected:
+    // The Tools page, built by the converter page's constructor in this
+    // order: its form (a tab only on a model with outputs), the sensor types
+    // of every type combo, its visibility tree, its connections.
+    void build_tools_page(const QString &title);
+    void fill_sensor_types();
+    void build_tools_tree();
+    void connect_tools_page();
+
+    // Refills the Tools characteristic combo with the characteristics of a
+    // sensor type and adapts the range editors and the input editor (when
+    // given) to the kind; neither combo signals a change meanwhile.
+    void fill_tools_sensor_chars(quint8 channel, Ui::KTOOLS *form, const KSensorChar &chr,
+                                 int type_index, int char_index, QDoubleSpinBox *input_editor);
+
     int tools_tab_index() override;
     // Builds the image from the page and the channels' sensors and writes it.
     bool write_eeprom(KProto *proto) override;
@@ -188,7 +197,7 @@ private:
     void quantity_spins(QDoubleSpinBox **min_spin, QDoubleSpinBox **max_spin) const;
 
     // The write question for a channel whose ADC gain could not be set.
-    bool ask_to_write_anyway(quint8 channel, int reason);
+    bool confirm_write_anyway(quint8 channel, int reason);
 
     // Holds alive (TestPointHold), and whether a fill was asked for meanwhile.
     int test_point_holds = 0;

@@ -200,7 +200,7 @@ bool KAnIODevice::build_approx_table(quint8 channel, float in_min, float in_max,
     return ok;
 }
 
-bool KAnIODevice::ask_to_write_anyway(quint8 channel, int reason)
+bool KAnIODevice::confirm_write_anyway(quint8 channel, int reason)
 {
     QString why;
     switch (reason) {
@@ -245,7 +245,7 @@ bool KAnIODevice::write_eeprom(KProto *proto)
             qDebug().noquote()
                 << QStringLiteral("[KAnIODevice::write_eeprom] unable to set operating range for ch%1")
                        .arg(ch);
-            if (!ask_to_write_anyway(ch, reason))
+            if (!confirm_write_anyway(ch, reason))
                 return false;
         }
         if (ch < inputs && !linearize(ch, image)) {

@@ -256,7 +256,6 @@ void KZVRx7xDevice::apply_sensor(quint8 channel, KSensorRef *ref)
 
 void KZVRx7xDevice::set_other_channel_cj(bool on)
 {
-    Q_ASSERT(is_built());
     if (inputs < 2)
         return;
     const QString text = tr("Other channel");

@@ -40,43 +40,20 @@ public:
     QString model_description() override;
     QString model_picture() override;
     bool is_type(qint8 type_id) override;
-    KConfigNode *read_config(bool compare, const QByteArray &text, const QString &file_name) override;
-    bool check_before_write() override;
-    void config_to_widgets() override;
-    void param_changed(int channel) override;
-    void add_sensor_type(const QString &type_name) override;
+    // The proxies ask these of a built page; on one without its channel
+    // pages they answer as for a channel the model lacks.
     int connection_code(quint8 channel) override;
-
-    // A channel's parameter defaults onto its page.
-    virtual void load_channel_defaults(quint8 channel);
-    // The compared sensor of a channel; ref null: the sensor is not in the list.
-    virtual void show_compare_sensor(quint8 channel, KSensorRef *ref, const QString &caption);
-    // Values of the image that the parameter table does not describe; the
-    // family has none. Readers skip the call unless a model line replaces it.
-    virtual void load_channel_extras(quint8 channel, const QByteArray &image, bool compare);
-
+    void clear_idle_splitting();
     // The family sentence that the model lines' descriptions extend.
     QString family_description() const;
-    bool tools_tab_current() const;
-    // The channel of the current tab, -1 on the Tools tab.
-    int current_channel() const;
-    // A sensor of the list onto a channel; null: the channel's defaults and a warning.
-    void apply_sensor(quint8 channel, KSensorRef *ref);
-    // Offers (true) or withdraws (false) the cold junction of the other channel.
-    void set_other_channel_cj(bool on);
-    void load_tools_defaults();
-    void select_sensor(quint8 channel, int type_index, int char_index);
-    void fill_sensor_chars(Ui::KZVRx7x *form, KSensorChar &chr, int type_index, int char_index);
-    void apply_sensor_limits(Ui::KZVRx7x *form, const KSensorChar &chr);
-    static void range_of_sensor(const Ui::KZVRx7x *form, int sensor_id, float *min, float *max);
+    // The input range of a channel's sensor; false without the channel's page.
     bool active_range(quint8 channel, float *min, float *max) const;
+    // Offers (true) or withdraws (false) the cold junction of the other
+    // channel, on the channel pages there are.
+    void set_other_channel_cj(bool on);
+    // Checks on a channel form the caller gives.
     bool range_span_ok(const Ui::KZVRx7x *form, int sensor_id) const;
     static void set_threshold_ranges(Ui::KZVRx7x *form, int sensor_id);
-    static void check_thresholds(QSpinBox *high, QSpinBox *low);
-    void wire_res_to_temp(Ui::KZVRx7x *form, double resistance);
-    void wire_temp_to_res(Ui::KZVRx7x *form, double temperature);
-    static void update_ab_params(Ui::KZVRx7x *form, int power);
-    void clear_idle_splitting();
 
     int model_count;
     const KZVRx7xModel *model_table;
@@ -92,7 +69,37 @@ public:
     QString display_text;
     KZVRx7xProxy *proxy;                // owned
 
-public slots:
+protected:
+    KConfigNode *read_config(bool compare, const QByteArray &text, const QString &file_name) override;
+    bool check_before_write() override;
+    void config_to_widgets() override;
+    void param_changed(int channel) override;
+    void add_sensor_type(const QString &type_name) override;
+
+    // A channel's parameter defaults onto its page.
+    virtual void load_channel_defaults(quint8 channel);
+    // The compared sensor of a channel; ref null: the sensor is not in the list.
+    virtual void show_compare_sensor(quint8 channel, KSensorRef *ref, const QString &caption);
+    // Values of the image that the parameter table does not describe; the
+    // family has none. Readers skip the call unless a model line replaces it.
+    virtual void load_channel_extras(quint8 channel, const QByteArray &image, bool compare);
+
+    bool tools_tab_current() const;
+    // The channel of the current tab, -1 on the Tools tab.
+    int current_channel() const;
+    // A sensor of the list onto a channel; null: the channel's defaults and a warning.
+    void apply_sensor(quint8 channel, KSensorRef *ref);
+    void load_tools_defaults();
+    void select_sensor(quint8 channel, int type_index, int char_index);
+    void fill_sensor_chars(Ui::KZVRx7x *form, KSensorChar &chr, int type_index, int char_index);
+    void apply_sensor_limits(Ui::KZVRx7x *form, const KSensorChar &chr);
+    static void range_of_sensor(const Ui::KZVRx7x *form, int sensor_id, float *min, float *max);
+    static void check_thresholds(QSpinBox *high, QSpinBox *low);
+    void wire_res_to_temp(Ui::KZVRx7x *form, double resistance);
+    void wire_temp_to_res(Ui::KZVRx7x *form, double temperature);
+    static void update_ab_params(Ui::KZVRx7x *form, int power);
+
+private slots:
     void inputChanged(int index);
     void sensorTypeChanged(int index);
     void sensorCharChanged(int index);
@@ -119,6 +126,8 @@ public slots:
     void low_thr_changed(int value);
     void high_thr_changed(int value);
     void tabChanged(int index);
+
+protected slots:
     virtual void threshold_mode_changed(int index);
     virtual void splitting_changed(int index);
 

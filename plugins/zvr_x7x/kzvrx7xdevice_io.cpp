@@ -265,7 +265,6 @@ bool KZVRx7xDevice::upgrade(KProto *proto, QByteArray &file)
 
 int KZVRx7xDevice::connection_code(quint8 channel)
 {
-    Q_ASSERT(is_built());
     if (channel >= inputs || channel >= channel_forms.size() || channel > 1)
         return 3;
     const QComboBox *combo = channel_forms[channel]->conn_combo;

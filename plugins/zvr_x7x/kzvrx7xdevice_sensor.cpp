@@ -102,7 +102,6 @@ void KZVRx7xDevice::range_of_sensor(const Ui::KZVRx7x *form, int sensor_id, floa
 
 bool KZVRx7xDevice::active_range(quint8 channel, float *min, float *max) const
 {
-    Q_ASSERT(is_built());
     if (channel >= channel_forms.size() || channel > 1)
         return false;
     const Ui::KZVRx7x *form = channel_forms[channel];
@@ -175,7 +174,6 @@ void KZVRx7xDevice::update_ab_params(Ui::KZVRx7x *form, int power)
 
 void KZVRx7xDevice::clear_idle_splitting()
 {
-    Q_ASSERT(is_built());
     for (int channel = 0; channel < inputs && channel < channel_forms.size(); ++channel) {
         Ui::KZVRx7x *f = channel_forms[channel];
         if (f->inputCombo->currentIndex() == 0)

@@ -23,6 +23,8 @@ public:
     QString model_picture() override { return picture; }
     void version_changed(const KVersion &version, bool bootloader) override;
     void serial_changed(const quint32 &serial) override;
+    // A page's build adds its tabs; this page has none of its own to add.
+    using KDevice::add_tab;
 
     QString name;
     QString description;

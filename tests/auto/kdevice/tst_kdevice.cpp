@@ -119,8 +119,8 @@ void tst_KDevice::defaults()
     QCOMPARE(KDevice::device_section(false), QStringLiteral("[ Device ]"));
 
     float value = 2.5f;
-    QVERIFY(page.value_from_widget(nullptr, 0, &value));
-    QVERIFY(page.value_to_widget(nullptr, 0, &value, true));
+    QVERIFY(page.run_value_from_widget(nullptr, 0, &value));
+    QVERIFY(page.run_value_to_widget(nullptr, 0, &value, true));
     QCOMPARE(value, 2.5f);
 }
 
@@ -181,7 +181,7 @@ void tst_KDevice::progressWithoutBar()
     page.show_progress_text(QStringLiteral("x"));
     page.set_progress(5);
     page.set_progress_max(10);
-    page.run_progress_animation(); // returns at once: no bar to animate
+    page.play_progress_animation(); // returns at once: no bar to animate
     QCOMPARE(animation.state(), QAbstractAnimation::Stopped);
     QVERIFY(!animation.targetObject());
 
@@ -210,12 +210,12 @@ void tst_KDevice::progressWithBar()
     QCOMPARE(bar.format(), QStringLiteral("Reading"));
 
     // Without an animation the bar is left as it is.
-    page.run_progress_animation();
+    page.play_progress_animation();
     QCOMPARE(bar.value(), 1034);
 
     QPropertyAnimation animation;
     page.set_animation(&animation);
-    page.run_progress_animation();
+    page.play_progress_animation();
     QCOMPARE(animation.targetObject(), &bar);
     QCOMPARE(animation.duration(), 2000);
     QCOMPARE(animation.state(), QAbstractAnimation::Stopped);

@@ -620,11 +620,12 @@ void tst_lazybuild::build_when_opened_matches_build_at_once()
     std::unique_ptr<KDevice> when_opened = lines.create(model);
     QVERIFY(when_opened);
     QSignalSpy changes(when_opened.get(), &KDevice::modified);
-    const bool deferred = !when_opened->is_built();
-    if (deferred)
-        deferring << lines.models.at(model).name;
+    // Every page of the lines puts its widgets off until it is opened; one
+    // that built at once would only be compared with itself here.
+    QVERIFY2(!when_opened->is_built(), "the page built before the window opened it");
+    deferring << lines.models.at(model).name;
     identity.tell(when_opened.get());
-    QCOMPARE(when_opened->is_built(), !deferred);
+    QVERIFY(!when_opened->is_built());
     QCOMPARE(changes.count(), 0);
     const PageState got = open(when_opened.get(), identity);
     QVERIFY(when_opened->is_built());

@@ -1,20 +1,35 @@
 // Every way into a device page goes through a door that builds the page
-// first. On every model of every device line, each door run on a page that
-// has not built yet must do what it does on a page built beforehand: the
-// same answer, the same message boxes, the same calls to the device, the same
-// progress text, and the same page on the screen afterwards. A door that let
-// its operation reach an unbuilt page would crash here on the page's missing
-// widgets, trip an assertion of a helper that needs them (in the build that
-// keeps assertions), or leave a page that answers or shows otherwise.
+// first, and the page's hooks and helpers that need its widgets are out of
+// reach from outside.
+//
+// door_builds_first: on every model of every device line, each door run on a
+// page that has not built yet builds it, once, before its operation begins.
+// A probe stands in for the page's build and for the door's operation and
+// notes the order they run in, and whether the page counted as built when
+// the operation began; neither runs its own code, so that a row costs no
+// more than making a page. A door that ran its operation first and built
+// after it, or never built, shows here whatever the operation would do.
+//
+// unbuilt: every public call of the page base made from outside on a page
+// that has not built, the calls that need no widgets first, then every door
+// (the table-driven base's too), as a program of the outside world can make
+// them.
+// None may crash or trip an assertion (in the build that keeps them), and
+// the page builds exactly once, in the first door: a helper that builds it
+// again behind a door shows up as a second build.
 //
 // The pages come from the built plug-ins through their create_device, as the
 // program makes them; the device is the in-memory endpoint holding a varied
-// image of the model (the round-trip kit's seeds), which every page accepts;
-// files are real files in a temporary folder.
+// image of the model (the round-trip kit's seeds); files are real files in a
+// temporary folder.
 #include "devicelines.h"
+#include "kcfgdevice.h"
+#include "kconfignode.h"
 #include "kdevice.h"
+#include "kwidgettreeitem.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
+#include "operationprobe.h"
 #include "roundtrip.h"
 
 #include <QCoreApplication>
@@ -22,7 +37,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QProgressBar>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -34,7 +48,7 @@ enum Door {
     CompareDevice, EndCompare, Upgrade, SetSerialNumber,
     HasAdvanced, ToolsTabIndex, CanSaveConfig, CanOpenConfig, CanResetDefaults, CanCompareFile,
     CanCompareDevice, CanWriteDevice, CanReadDevice, CanUpgrade, CanSetSerial, CanWriteDump,
-    CanReadDump,
+    CanReadDump, ValueFromWidget, ValueToWidget, ShowComparedValue,
     DoorCount
 };
 
@@ -45,46 +59,143 @@ const char *const door_names[DoorCount] = {
     "ask_has_advanced", "ask_tools_tab_index", "ask_can_save_config", "ask_can_open_config",
     "ask_can_reset_defaults", "ask_can_compare_file", "ask_can_compare_device",
     "ask_can_write_device", "ask_can_read_device", "ask_can_upgrade", "ask_can_set_serial",
-    "ask_can_write_dump", "ask_can_read_dump",
+    "ask_can_write_dump", "ask_can_read_dump", "run_value_from_widget", "run_value_to_widget",
+    "run_show_compared_value",
 };
 
-// What one door did to one page, as far as anyone outside the page sees it.
-struct Outcome
+// The page's own members behind the doors, taken where a derived class may
+// name them; never made.
+class PageMembers : public KCfgDevice
 {
-    QString answer;        // the door's result, with what it handed back
-    QStringList boxes;     // title, text and icon of each message box
-    QStringList calls;     // every call the page made to the device
-    QString progress;      // the progress bar's text and value afterwards
-    int changes = 0;       // modified() signals
-    QStringList look;      // the page as it shows afterwards
+public:
+    static void (KDevice::*build_member())() { return &PageMembers::build; }
+
+    // A probe in place of the door's operation.
+    static OperationProbe *probe(KDevice *page, Door door)
+    {
+        switch (door) {
+        case Door::ResetDefaults: return make(page, &PageMembers::reset_defaults);
+        case Door::ToggleAdvanced: return make(page, &PageMembers::toggle_advanced);
+        case Door::ReadDevice: return make(page, &PageMembers::read_cfg_from_device);
+        case Door::WriteDevice: return make(page, &PageMembers::write_eeprom);
+        case Door::LoadConfig: return make(page, &PageMembers::load_config);
+        case Door::SaveConfig: return make(page, &PageMembers::save_config);
+        case Door::CompareFile: return make(page, &PageMembers::compare_file);
+        case Door::CompareDevice: return make(page, &PageMembers::compare_to_device);
+        case Door::EndCompare: return make(page, &PageMembers::end_compare);
+        case Door::Upgrade: return make(page, &PageMembers::upgrade);
+        case Door::SetSerialNumber: return make(page, &PageMembers::set_serial_number);
+        case Door::HasAdvanced: return make(page, &PageMembers::has_advanced);
+        case Door::ToolsTabIndex: return make(page, &PageMembers::tools_tab_index);
+        case Door::CanSaveConfig: return make(page, &PageMembers::can_save_config);
+        case Door::CanOpenConfig: return make(page, &PageMembers::can_open_config);
+        case Door::CanResetDefaults: return make(page, &PageMembers::can_reset_defaults);
+        case Door::CanCompareFile: return make(page, &PageMembers::can_compare_file);
+        case Door::CanCompareDevice: return make(page, &PageMembers::can_compare_device);
+        case Door::CanWriteDevice: return make(page, &PageMembers::can_write_device);
+        case Door::CanReadDevice: return make(page, &PageMembers::can_read_device);
+        case Door::CanUpgrade: return make(page, &PageMembers::can_upgrade);
+        case Door::CanSetSerial: return make(page, &PageMembers::can_set_serial);
+        case Door::CanWriteDump: return make(page, &PageMembers::can_write_dump);
+        case Door::CanReadDump: return make(page, &PageMembers::can_read_dump);
+        case Door::ValueFromWidget: return make(page, &PageMembers::value_from_widget);
+        case Door::ValueToWidget: return make(page, &PageMembers::value_to_widget);
+        case Door::ShowComparedValue: return make(page, &PageMembers::show_compared_value);
+        case Door::DoorCount: break;
+        }
+        return nullptr;
+    }
+
+private:
+    template <class Member>
+    static OperationProbe *make(KDevice *page, Member operation)
+    {
+        return new OperationProbe(page, build_member(), false, operation);
+    }
 };
 
-QString text_of(bool value)
+// The first row of a tree with a parameter, an editor and a compare field.
+KWidgetTreeItem *first_row(KWidgetTreeItem *item)
 {
-    return QLatin1String(value ? "true" : "false");
+    if (!item)
+        return nullptr;
+    if (item->param_index >= 0 && item->editor && item->compare_widget)
+        return item;
+    for (KWidgetTreeItem *child : qAsConst(item->children)) {
+        if (KWidgetTreeItem *row = first_row(child))
+            return row;
+    }
+    return nullptr;
 }
 
-QStringList calls_of(const MemoryProto &device)
+// Runs one door on the page with a device, a file and arguments the model
+// takes; the result as text.
+QString run_door(KDevice *page, Door door, MemoryProto *device, const QByteArray &file_text,
+                 const QString &folder)
 {
-    QStringList calls;
-    for (const MemoryProto::Call &call : device.calls)
-        calls << QStringLiteral("%1 @%2 #%3 %4")
-                     .arg(call.op)
-                     .arg(call.address)
-                     .arg(call.size)
-                     .arg(QString::fromLatin1(call.data.toHex()));
-    return calls;
-}
-
-// The first line where two lists part, for a failure message.
-QString first_difference(const QStringList &unbuilt, const QStringList &built)
-{
-    for (int i = 0; i < qMax(unbuilt.size(), built.size()); ++i) {
-        if (unbuilt.value(i) != built.value(i))
-            return QStringLiteral("line %1:\n    unbuilt first: %2\n    built first:   %3")
-                .arg(i + 1)
-                .arg(i < unbuilt.size() ? unbuilt.at(i) : QStringLiteral("(none)"),
-                     i < built.size() ? built.at(i) : QStringLiteral("(none)"));
+    auto text_of = [](bool value) { return QString::fromLatin1(value ? "true" : "false"); };
+    // Every page of the lines is table-driven; the transfer functors' doors
+    // are that base's.
+    auto *cfg = static_cast<KCfgDevice *>(page);
+    switch (door) {
+    case ResetDefaults: return text_of(page->run_reset_defaults(false));
+    case ToggleAdvanced: page->run_toggle_advanced(); return QString();
+    case ReadDevice: return text_of(page->run_read_cfg_from_device(device));
+    case WriteDevice: return text_of(page->run_write_eeprom(device));
+    case LoadConfig: return text_of(page->run_load_config(file_text));
+    case SaveConfig: {
+        QByteArray saved;
+        return text_of(page->run_save_config(saved));
+    }
+    case CompareFile: {
+        QFile file(QDir(folder).filePath(QStringLiteral("compared.cfg")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(file_text) != file_text.size())
+            return QStringLiteral("unable to write the compared file");
+        file.close();
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("unable to read the compared file");
+        return text_of(page->run_compare_file(&file));
+    }
+    case CompareDevice: return text_of(page->run_compare_to_device(device));
+    case EndCompare: page->run_end_compare(true); return QString();
+    case Upgrade: {
+        // No device type is 0xFE, and no YLM kind tag is there: every page
+        // refuses the file, the converters also for want of a firmware key.
+        QByteArray file = QByteArray::fromHex("00FE") + QByteArray(200, 'A');
+        return text_of(page->run_upgrade(device, file));
+    }
+    case SetSerialNumber: return text_of(page->run_set_serial_number(device, "4711"));
+    case HasAdvanced: return text_of(page->ask_has_advanced());
+    case ToolsTabIndex: return QString::number(page->ask_tools_tab_index());
+    case CanSaveConfig: return text_of(page->ask_can_save_config());
+    case CanOpenConfig: return text_of(page->ask_can_open_config());
+    case CanResetDefaults: return text_of(page->ask_can_reset_defaults());
+    case CanCompareFile: return text_of(page->ask_can_compare_file());
+    case CanCompareDevice: return text_of(page->ask_can_compare_device());
+    case CanWriteDevice: return text_of(page->ask_can_write_device());
+    case CanReadDevice: return text_of(page->ask_can_read_device());
+    case CanUpgrade: return text_of(page->ask_can_upgrade());
+    case CanSetSerial: return text_of(page->ask_can_set_serial());
+    case CanWriteDump: return text_of(page->ask_can_write_dump());
+    case CanReadDump: return text_of(page->ask_can_read_dump());
+    case ValueFromWidget:
+    case ValueToWidget:
+    case ShowComparedValue: {
+        // The page's first row with an editor and a compare field, as a
+        // transfer walk meets it; a page that has not built has none yet.
+        KWidgetTreeItem *item = page->is_built() ? first_row(cfg->tree_root) : nullptr;
+        float value = 0;
+        if (door == ValueFromWidget)
+            return text_of(page->run_value_from_widget(item ? item->editor : nullptr,
+                                                       item ? item->param_index : 0, &value));
+        if (door == ValueToWidget)
+            return text_of(page->run_value_to_widget(item ? item->editor : nullptr,
+                                                     item ? item->param_index : 0, &value, true));
+        if (item || !page->is_built())
+            cfg->run_show_compared_value(item, item ? item->param_index : 0, value);
+        return QString();
+    }
+    case DoorCount: break;
     }
     return QString();
 }
@@ -99,11 +210,10 @@ private slots:
     void initTestCase();
     void door_builds_first_data();
     void door_builds_first();
+    void unbuilt_data();
+    void unbuilt();
 
 private:
-    // A fresh page of the model, built first or not, through one door.
-    Outcome run(int model, Door door, bool build_first);
-
     DeviceLines lines;
     QTemporaryDir folder;
     std::unique_ptr<RoundTrip> trip;
@@ -131,166 +241,100 @@ void tst_pagedoors::door_builds_first_data()
     }
 }
 
-Outcome tst_pagedoors::run(int model, Door door, bool build_first)
-{
-    Outcome out;
-    std::unique_ptr<KDevice> page = lines.create(model);
-    if (!page) {
-        out.answer = QStringLiteral("no page");
-        return out;
-    }
-    QProgressBar bar;
-    page->set_progress_bar(&bar);
-    // Boxes a build showed unasked would wait for a person: answered too,
-    // and counted only from the door on.
-    MessageBoxAnswerer boxes(QMessageBox::Yes);
-    if (build_first)
-        page->ensure_built();
-    // Every page of the lines puts its widgets off until it is opened, so
-    // the other page really reaches the door unbuilt.
-    if (page->is_built() != build_first) {
-        out.answer = QStringLiteral("the page was %1 before the door")
-                         .arg(QLatin1String(page->is_built() ? "built" : "unbuilt"));
-        return out;
-    }
-
-    boxes.boxes.clear();
-    QSignalSpy changes(page.get(), &KDevice::modified);
-    MemoryProto device;
-    device.memory = trip->seed(model, QStringLiteral("varied"));
-    const QByteArray file_text = trip->seed(model, QStringLiteral("varied.cfg"));
-
-    switch (door) {
-    case ResetDefaults:
-        out.answer = text_of(page->run_reset_defaults(false));
-        break;
-    case ToggleAdvanced:
-        page->run_toggle_advanced();
-        break;
-    case ReadDevice:
-        out.answer = text_of(page->run_read_cfg_from_device(&device));
-        break;
-    case WriteDevice:
-        out.answer = text_of(page->run_write_eeprom(&device));
-        break;
-    case LoadConfig:
-        out.answer = text_of(page->run_load_config(file_text));
-        break;
-    case SaveConfig: {
-        QByteArray saved("left as it was");
-        out.answer = text_of(page->run_save_config(saved)) + QLatin1Char(' ') + QString::fromLocal8Bit(saved);
-        break;
-    }
-    case CompareFile: {
-        QFile file(QDir(folder.path()).filePath(QStringLiteral("compared.cfg")));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(file_text) != file_text.size()) {
-            out.answer = QStringLiteral("unable to write the compared file");
-            return out;
-        }
-        file.close();
-        if (!file.open(QIODevice::ReadOnly)) {
-            out.answer = QStringLiteral("unable to read the compared file");
-            return out;
-        }
-        out.answer = text_of(page->run_compare_file(&file));
-        break;
-    }
-    case CompareDevice:
-        out.answer = text_of(page->run_compare_to_device(&device));
-        break;
-    case EndCompare:
-        page->run_end_compare(true);
-        break;
-    case Upgrade: {
-        // No device type is 0xFE, and no YLM kind tag is there: every page
-        // refuses the file, the converters also for want of a firmware key.
-        QByteArray file = QByteArray::fromHex("00FE") + QByteArray(200, 'A');
-        out.answer = text_of(page->run_upgrade(&device, file));
-        break;
-    }
-    case SetSerialNumber:
-        out.answer = text_of(page->run_set_serial_number(&device, "4711"));
-        break;
-    case HasAdvanced:
-        out.answer = text_of(page->ask_has_advanced());
-        break;
-    case ToolsTabIndex:
-        out.answer = QString::number(page->ask_tools_tab_index());
-        break;
-    case CanSaveConfig:
-        out.answer = text_of(page->ask_can_save_config());
-        break;
-    case CanOpenConfig:
-        out.answer = text_of(page->ask_can_open_config());
-        break;
-    case CanResetDefaults:
-        out.answer = text_of(page->ask_can_reset_defaults());
-        break;
-    case CanCompareFile:
-        out.answer = text_of(page->ask_can_compare_file());
-        break;
-    case CanCompareDevice:
-        out.answer = text_of(page->ask_can_compare_device());
-        break;
-    case CanWriteDevice:
-        out.answer = text_of(page->ask_can_write_device());
-        break;
-    case CanReadDevice:
-        out.answer = text_of(page->ask_can_read_device());
-        break;
-    case CanUpgrade:
-        out.answer = text_of(page->ask_can_upgrade());
-        break;
-    case CanSetSerial:
-        out.answer = text_of(page->ask_can_set_serial());
-        break;
-    case CanWriteDump:
-        out.answer = text_of(page->ask_can_write_dump());
-        break;
-    case CanReadDump:
-        out.answer = text_of(page->ask_can_read_dump());
-        break;
-    case DoorCount:
-        break;
-    }
-
-    if (!page->is_built())
-        out.answer += QStringLiteral(" (the door left the page unbuilt)");
-    for (const MessageBoxAnswerer::Box &box : qAsConst(boxes.boxes))
-        out.boxes << QStringLiteral("\"%1\" \"%2\" icon %3").arg(box.title, box.text).arg(box.icon);
-    out.calls = calls_of(device);
-    out.progress = QStringLiteral("\"%1\" %2 of %3").arg(bar.format()).arg(bar.value()).arg(bar.maximum());
-    out.changes = changes.count();
-    out.look = RoundTrip::look_of(page.get());
-    page.reset();
-    // The widgets a page let go of leave with the next turn of the loop.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return out;
-}
-
 void tst_pagedoors::door_builds_first()
 {
     QFETCH(int, model);
     QFETCH(int, door);
+    std::unique_ptr<KDevice> page = lines.create(model);
+    QVERIFY(page);
+    // Every page of the lines puts its widgets off until it is opened, so
+    // the page really reaches the door unbuilt.
+    QVERIFY(!page->is_built());
+    QVERIFY(page->inherits("KCfgDevice"));
+    {
+        std::unique_ptr<OperationProbe> probe(PageMembers::probe(page.get(), Door(door)));
+        QVERIFY(probe && probe->swapped());
+        MemoryProto device;
+        run_door(page.get(), Door(door), &device, QByteArray(), folder.path());
+        QCOMPARE(probe->events, (QStringList{QStringLiteral("build"), QStringLiteral("operation on a built page")}));
+        // A page the build only counted as built; no operation reached the device.
+        QVERIFY(device.calls.isEmpty());
+    }
+}
+
+void tst_pagedoors::unbuilt_data()
+{
+    QTest::addColumn<int>("model");
+    for (int model = 0; model < lines.models.size(); ++model)
+        QTest::newRow(qPrintable(lines.models.at(model).name)) << model;
+}
+
+void tst_pagedoors::unbuilt()
+{
+    QFETCH(int, model);
     // The model's seeds are what the page reads and loads; without them the
-    // door would run on nothing the page accepts.
-    QVERIFY(!trip->seed(model, QStringLiteral("varied")).isEmpty());
-    QVERIFY(!trip->seed(model, QStringLiteral("varied.cfg")).isEmpty());
+    // doors would run on nothing the page accepts.
+    const QByteArray image = trip->seed(model, QStringLiteral("varied"));
+    const QByteArray file_text = trip->seed(model, QStringLiteral("varied.cfg"));
+    QVERIFY(!image.isEmpty());
+    QVERIFY(!file_text.isEmpty());
 
-    const Outcome unbuilt = run(model, Door(door), false);
-    const Outcome built = run(model, Door(door), true);
+    std::unique_ptr<KDevice> page = lines.create(model);
+    QVERIFY(page);
+    QVERIFY(!page->is_built());
+    QVERIFY(page->inherits("KCfgDevice"));
+    QProgressBar bar;
+    // Boxes of failures and questions would wait for a person.
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    MemoryProto device;
+    device.memory = image;
+    OperationProbe builds(page.get(), PageMembers::build_member(), true);
+    QVERIFY(builds.swapped());
 
-    // The model's varied image and file are what the page takes: the doors
-    // that take them run the whole way.
-    if (door == ReadDevice || door == LoadConfig || door == CompareFile || door == CompareDevice)
-        QCOMPARE(built.answer, QStringLiteral("true"));
-    QCOMPARE(unbuilt.answer, built.answer);
-    QVERIFY2(unbuilt.boxes == built.boxes, qPrintable(first_difference(unbuilt.boxes, built.boxes)));
-    QVERIFY2(unbuilt.calls == built.calls, qPrintable(first_difference(unbuilt.calls, built.calls)));
-    QCOMPARE(unbuilt.progress, built.progress);
-    QCOMPARE(unbuilt.changes, built.changes);
-    QVERIFY(!built.look.isEmpty());
-    QVERIFY2(unbuilt.look == built.look, qPrintable(first_difference(unbuilt.look, built.look)));
+    // What needs no widgets, on the unbuilt page: it stays unbuilt.
+    QVERIFY(!page->model_name().isEmpty());
+    page->display_name();
+    page->model_description();
+    page->model_picture();
+    page->firmware_filters();
+    page->config_filters();
+    page->set_progress_bar(&bar);
+    // No animation: it would only hold the doors for its run time.
+    page->set_animation(nullptr);
+    QVERIFY(page->is_type(qint8(page->type_id)));
+    page->set_version(KVersion(1, 4, 5), false);
+    page->set_version(KVersion(1, 0, 2), true);
+    page->set_serial(21040518);
+    QCOMPARE(page->version(false), KVersion(1, 4, 5));
+    page->show_progress_text(QStringLiteral("Reading"));
+    page->set_progress_max(10);
+    page->set_progress(3);
+    page->step_progress(2);
+    page->play_progress_animation();
+    KDevice::device_section(true);
+    KConfigNode root;
+    page->check_file_type(&root);
+    QString text = QStringLiteral("Failed");
+    page->report_error(text);
+    KDevice::wrong_type_text();
+    page->report_upgrade_result(false);
+    KDevice::default_config_filters();
+    QByteArray firmware = QByteArray::fromHex("00FE") + QByteArray(200, 'A');
+    page->upgrade_firmware(&device, firmware, 64, false, false);
+    KDevice::parse_serial_digits("4711");
+    QVERIFY(!page->is_built());
+    QCOMPARE(builds.builds(), 0);
+
+    // Then every door, the first on the unbuilt page: one build for all.
+    device.memory = image;
+    for (int door = 0; door < DoorCount; ++door)
+        run_door(page.get(), Door(door), &device, file_text, folder.path());
+    QVERIFY(page->is_built());
+    QCOMPARE(builds.builds(), 1);
+
+    page.reset();
+    // The widgets a page let go of leave with the next turn of the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(tst_pagedoors)

@@ -45,6 +45,9 @@ protected:
     bool upgrade(KProto *, QByteArray &) override { return false; }
 
 public:
+    // The test walks this page's tree as its operations would.
+    using KCfgDevice::walk;
+
     void show_compare_header(const QString &) override {}
 
     bool value_from_widget(QWidget *, int index, float *value) override

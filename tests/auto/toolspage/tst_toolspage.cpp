@@ -435,17 +435,18 @@ void TestToolsPage::only_tools_senders()
     Ui::KTOOLS *t = page->tools_ui;
     choose(t, type_tc, QStringLiteral("K"));
     const QString name = page->tools_char.name;
-    // A direct call and a combo elsewhere change nothing.
-    page->calc_sensorTypeChanged(type_rtd);
-    page->calc_sensorCharChanged(2);
+    // A direct call and a combo elsewhere change nothing. The slots are the
+    // page's own, reached by name as a connection reaches them.
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "calc_sensorTypeChanged", Q_ARG(int, type_rtd)));
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "calc_sensorCharChanged", Q_ARG(int, 2)));
     QWidget elsewhere;
     elsewhere.setObjectName(QStringLiteral("KZVRx7x"));
     auto *combo = new QComboBox(&elsewhere);
     combo->addItems({"a", "b", "c"});
-    QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), page.get(),
-                     &KAnIODevice::calc_sensorTypeChanged);
-    QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), page.get(),
-                     &KAnIODevice::calc_sensor_base_changed);
+    QVERIFY(QObject::connect(combo, SIGNAL(currentIndexChanged(int)), page.get(),
+                             SLOT(calc_sensorTypeChanged(int))));
+    QVERIFY(QObject::connect(combo, SIGNAL(currentIndexChanged(int)), page.get(),
+                             SLOT(calc_sensor_base_changed(int))));
     combo->setCurrentIndex(2);
     QCOMPARE(page->tools_char.name, name);
     QCOMPARE(t->sensorTypeCombo->currentIndex(), int(type_tc));
@@ -536,9 +537,8 @@ void TestToolsPage::direction_radios()
     QCOMPARE(t->calc_input_spin->isEnabled(), input);
     QCOMPARE(t->calc_out_spin->isEnabled(), output);
     // false does nothing
-    page->calc_temp_radio_clicked(false);
-    page->calc_input_radio_clicked(false);
-    page->calc_output_radio_clicked(false);
+    for (const char *slot : {"calc_temp_radio_clicked", "calc_input_radio_clicked", "calc_output_radio_clicked"})
+        QVERIFY(QMetaObject::invokeMethod(page.get(), slot, Q_ARG(bool, false)));
     QCOMPARE(t->calc_temp_spin->isEnabled(), temp);
     QCOMPARE(t->calc_input_spin->isEnabled(), input);
     QCOMPARE(t->calc_out_spin->isEnabled(), output);

@@ -236,7 +236,7 @@ void tst_zvr173page::gating()
     QFETCH(bool, action_row);
     auto page = make_page("-201");
     page->run_toggle_advanced();
-    page->version_changed(version, bootloader);
+    page->set_version(version, bootloader);
     for (Ui::KZVRx7x *f : qAsConst(page->channel_forms)) {
         QCOMPARE(!f->splitting_combo->isHidden(), splitting);
         QCOMPARE(f->tc_comp_combo->findText("Other channel") >= 0, other_channel);
@@ -259,7 +259,7 @@ void tst_zvr173page::gating_leaves_one_channel_alone()
         const QStringList cj = items_of(f->tc_comp_combo);
         const bool split_hidden = f->splitting_combo->isHidden();
         for (const KVersion &v : {KVersion(1, 4, 4), KVersion(1, 4, 6), KVersion(0, 0, 0)}) {
-            page->version_changed(v, false);
+            page->set_version(v, false);
             QCOMPARE(items_of(f->tc_comp_combo), cj);
             QCOMPARE(f->splitting_combo->isHidden(), split_hidden);
             QVERIFY(f->output_action_combo->isHidden());

@@ -193,7 +193,7 @@ void tst_zvr370tools::channel_combos_leave_the_calculator()
     Ui::KZVRx7x *one = channel(*page, 0);
     one->sensorTypeCombo->setCurrentIndex(tc);
     one->sensor_base_combo->setCurrentIndex(0);
-    page->calc_sensorTypeChanged(tc);
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "calc_sensorTypeChanged", Q_ARG(int, tc)));
     QCOMPARE(page->tools_char.data.id, 1u);
     QCOMPARE(t->sensorTypeCombo->currentIndex(), int(rtd));
     QCOMPARE(t->calc_input_spin->value(), input);

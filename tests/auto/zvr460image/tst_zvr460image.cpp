@@ -170,7 +170,7 @@ void tst_zvr460image::hook_from_widget()
     QFETCH(bool, taken);
     QFETCH(float, stored);
     KZVR460 page(71, QStringLiteral("ZVR-460-202"));
-    QCOMPARE(page.value_from_widget(nullptr, row, &value), taken);
+    QCOMPARE(page.run_value_from_widget(nullptr, row, &value), taken);
     QCOMPARE(value, stored);
 }
 
@@ -200,7 +200,7 @@ void tst_zvr460image::hook_to_widget()
     KZVR460 page(71, QStringLiteral("ZVR-460-202"));
     for (bool compare : {false, true}) {
         float v = value;
-        QCOMPARE(page.value_to_widget(nullptr, row, &v, compare), taken);
+        QCOMPARE(page.run_value_to_widget(nullptr, row, &v, compare), taken);
         QCOMPARE(v, shown);
     }
 }
@@ -233,14 +233,14 @@ void tst_zvr460image::code_taken_goes_back()
     KZVR460 page(71, QStringLiteral("ZVR-460-202"));
     for (float code : taken) {
         float v = code;
-        QVERIFY(page.value_to_widget(nullptr, 6, &v, compare));
+        QVERIFY(page.run_value_to_widget(nullptr, 6, &v, compare));
     }
     float value = -1;
-    QCOMPARE(page.value_from_widget(nullptr, 6, &value), written);
+    QCOMPARE(page.run_value_from_widget(nullptr, 6, &value), written);
     QCOMPARE(value, stored);
     // Another place keeps nothing of it.
     float other = -1;
-    QVERIFY(!page.value_from_widget(nullptr, 9, &other));
+    QVERIFY(!page.run_value_from_widget(nullptr, 9, &other));
 }
 
 QTEST_MAIN(tst_zvr460image)

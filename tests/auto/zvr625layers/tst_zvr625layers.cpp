@@ -14,9 +14,19 @@
 
 namespace {
 
-std::unique_ptr<KZVR625> make_page(const QString &code)
+// The page with the helpers its editors' slots run, for the tests to run
+// them themselves.
+class LayersPage : public KZVR625
 {
-    auto page = std::make_unique<KZVR625>("ZVR-625-" + code, code.at(0).digitValue(),
+public:
+    using KZVR625::KZVR625;
+    using KZVR625::param_changed;
+    using KZVR625::update_mode_picture;
+};
+
+std::unique_ptr<LayersPage> make_page(const QString &code)
+{
+    auto page = std::make_unique<LayersPage>("ZVR-625-" + code, code.at(0).digitValue(),
                                           code.at(1).digitValue(), code.at(2).digitValue() - 1);
     // Opened, as the window hands it to a user: with its widgets.
     page->ensure_built();

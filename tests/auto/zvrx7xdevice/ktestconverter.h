@@ -37,6 +37,13 @@ public:
 
     KTestProxy *test_proxy() const { return static_cast<KTestProxy *>(proxy); }
 
+    // The family's helpers that the tests run on this page themselves.
+    using KZVRx7xDevice::current_channel;
+    using KZVRx7xDevice::load_channel_defaults;
+    using KZVRx7xDevice::tools_tab_current;
+    using KZVRx7xDevice::apply_sensor;
+    using KZVRx7xDevice::check_before_write;
+
     // Fills of the test-point table (its model reset) from the first sensor
     // type the build adds, before any editor of the Tools form has a value.
     int test_point_fills = 0;

@@ -974,12 +974,12 @@ void tst_zvrx7xdevice::slots_without_a_form()
     KTestConverter page(two_in_two_out);
     page.run_toggle_advanced();
     QTest::ignoreMessage(QtDebugMsg, "ui nof found for widget inputCombo");
-    page.inputChanged(0);
+    QVERIFY(QMetaObject::invokeMethod(&page, "inputChanged", Q_ARG(int, 0)));
     QCOMPARE(page.tree_root->value_index, 0);
     QTest::ignoreMessage(QtDebugMsg, "ui nof found for widget t_min_spin");
-    page.tLimitChanged(3.0);
+    QVERIFY(QMetaObject::invokeMethod(&page, "tLimitChanged", Q_ARG(double, 3.0)));
     QTest::ignoreMessage(QtDebugMsg, "ui nof found for widget sensorTypeCombo");
-    page.sensorTypeChanged(int(tc));
+    QVERIFY(QMetaObject::invokeMethod(&page, "sensorTypeChanged", Q_ARG(int, int(tc))));
     QCOMPARE(int(page.channel_chars[0].data.kind), 2);
     QCOMPARE(int(page.channel_chars[1].data.kind), 1);
 }

@@ -23,12 +23,18 @@ public:
     QString model_description() override;
     QString model_picture() override;
 
+    // The tests of the page base run its helpers on this page themselves, as
+    // a build and an editor's slot would.
+    using KCfgDevice::add_tab;
+    using KCfgDevice::param_changed;
+    using KCfgDevice::select_root_row;
+
+protected:
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
 
     void show_compare_header(const QString &source) override;
 
-protected:
     bool reset_defaults(bool) override;
     bool read_cfg_from_device(KProto *proto) override;
     bool write_eeprom(KProto *proto) override;

@@ -90,17 +90,17 @@ void YlmTestPage::build()
     connect(tab_bar, &QTabBar::currentChanged, stack, &QStackedLayout::setCurrentIndex);
 
     connect(form->mb_address_spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &TYLMDevice::serialParamChanged);
+            &YlmTestPage::serialParamChanged);
     for (QComboBox *combo : {form->baud_rate_combo, form->parity_combo, form->stop_bits_combo})
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &TYLMDevice::serialParamChanged);
+                &YlmTestPage::serialParamChanged);
     connect(form->mb_interval_spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &TYLMDevice::serialParamChanged);
+            &YlmTestPage::serialParamChanged);
     connect(mode_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &TYLMDevice::commonParamChanged);
+            &YlmTestPage::commonParamChanged);
     connect(filter_spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &TYLMDevice::doubleParamChanged);
-    connect(enable_check, &QCheckBox::stateChanged, this, &TYLMDevice::commonParamChanged);
+            &YlmTestPage::doubleParamChanged);
+    connect(enable_check, &QCheckBox::stateChanged, this, &YlmTestPage::commonParamChanged);
 
     load_defaults();
     set_tree_compare(false);

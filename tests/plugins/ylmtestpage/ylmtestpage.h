@@ -27,6 +27,8 @@ public:
 
     QString model_description() override;
     QString model_picture() override;
+    // The tests run the base's change handling as an editor's slot would.
+    using TYLMDevice::param_changed;
     bool value_from_widget(QWidget *editor, int param_index, float *value) override;
     bool value_to_widget(QWidget *editor, int param_index, float *value, bool compare) override;
     void show_compare_header(const QString &source) override;
