@@ -10,12 +10,15 @@ set(ZVR_TEST_TIMEOUT_SCALE 1 CACHE STRING "Factor on every test's time-out")
 # Compile options of the test programs, the test kit, the simulators and the
 # test plug-ins (not of the benchmarks or the fuzz targets, whose own code is
 # what they time or drive), after the build's own, so that an optimisation
-# level given here wins (tests/CMakeLists.txt gives them). -O0: the tests'
-# own code is most of what is compiled and little of what runs, and at -O0
-# with full debug information it compiles in some half the time it takes
-# at -O2 (or at -O1 with the sanitizers), while the program's code the
-# tests run keeps the build's level.
-set(ZVR_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs and the test kit")
+# level given here wins (tests/CMakeLists.txt gives them). The tests' own
+# code is most of what is compiled and little of what runs: -O0 compiles it
+# in some half the time of -O2 (or of -O1 with the sanitizers), and debug
+# information of line tables alone (-g1, as the sanitizer build gives all
+# code) in about a sixth less time than full information, while
+# backtraces and sanitizer reports still name each function and line. The
+# program's code the tests run keeps the build's options. For a debugger
+# that shows a test's variables, configure with -DZVR_TEST_COMPILE_OPTIONS=-O0.
+set(ZVR_TEST_COMPILE_OPTIONS "-O0;-g1" CACHE STRING "Compile options of the test programs and the test kit")
 
 # Every plug-in the program loads from its plugins/ folder: the device lines
 # and the two sensor sets.

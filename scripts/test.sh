@@ -18,11 +18,14 @@ test_jobs=$((jobs + 1))
 
 echo "== tests =="
 BUILD_DIR=$build "$root/scripts/build.sh" -DBUILD_TESTING=ON
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@")
+ordinary_tests() {
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@")
+}
+if [ "${SANITIZE:-yes}" = no ]; then
+    ordinary_tests "$@"
+    exit 0
+fi
 
-[ "${SANITIZE:-yes}" = no ] && exit 0
-
-echo "== tests with sanitizers =="
 sanitize="$build-sanitize"
 flags="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer"
 # -O1 with line tables only: about a sixth of the compile time of -O2 -g
@@ -32,10 +35,35 @@ flags="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer"
 # keeps it, so that what the code asserts (a page's helpers run only on a
 # built page) is checked too. The test programs and the test kit are
 # compiled at -O0 here too (ZVR_TEST_COMPILE_OPTIONS, cmake/ZvrTestHelpers.cmake).
-BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON -DZVR_TEST_TIMEOUT_SCALE=4 \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS" \
-    "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
-    "-DCMAKE_SHARED_LINKER_FLAGS=$flags" "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
+sanitize_build() {
+    BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON -DZVR_TEST_TIMEOUT_SCALE=4 \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS" \
+        "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" \
+        "-DCMAKE_SHARED_LINKER_FLAGS=$flags" "-DCMAKE_MODULE_LINKER_FLAGS=$flags"
+}
+
+# The sanitizer build runs while the ordinary tests run, at the lowest
+# priority: those tests spend much of their time waiting on pseudo-terminals
+# and timers, and some run alone, so on a machine with few processors the
+# build takes the time they leave. Its output is kept apart and shown once
+# the ordinary tests are done; a failed ordinary test stops it.
+mkdir -p "$sanitize"
+build_log="$sanitize/build.log"
+export -f sanitize_build
+export root sanitize flags
+setsid nice -n 19 bash -c sanitize_build >"$build_log" 2>&1 &
+builder=$!
+# The build has a process group of its own; it ends with this script.
+trap 'kill -- -"$builder" 2>/dev/null || true' EXIT
+status=0
+ordinary_tests "$@" || status=$?
+[ "$status" -eq 0 ] || exit "$status"
+
+echo "== tests with sanitizers =="
+status=0
+wait "$builder" || status=$?
+cat "$build_log"
+[ "$status" -eq 0 ] || exit "$status"
 # A new folder takes the ordinary pass's record of each test's time, so that
 # its longest tests start first there too rather than late, alone, at the end.
 costs=Testing/Temporary/CTestCostData.txt
