@@ -18,11 +18,14 @@ test_jobs=$((jobs + 1))
 
 echo "== tests =="
 BUILD_DIR=$build "$root/scripts/build.sh" -DBUILD_TESTING=ON
-ordinary_tests() {
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@")
+# run_tests <build folder> [ctest arguments]
+run_tests() {
+    local folder=$1
+    shift
+    (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@")
 }
 if [ "${SANITIZE:-yes}" = no ]; then
-    ordinary_tests "$@"
+    run_tests "$build" "$@"
     exit 0
 fi
 
@@ -33,8 +36,8 @@ flags="-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer"
 # sanitizers make every test several times slower, so its time-out grows.
 # Qt leaves Q_ASSERT out of a build that is not a debug build; this one
 # keeps it, so that what the code asserts (a page's helpers run only on a
-# built page) is checked too. The test programs and the test kit are
-# compiled at -O0 here too (ZVR_TEST_COMPILE_OPTIONS, cmake/ZvrTestHelpers.cmake).
+# built page) is checked too. The test programs and the test kit keep their
+# own options here too (ZVR_TEST_COMPILE_OPTIONS, cmake/ZvrTestHelpers.cmake).
 sanitize_build() {
     BUILD_DIR=$sanitize "$root/scripts/build.sh" -DBUILD_TESTING=ON -DZVR_TEST_TIMEOUT_SCALE=4 \
         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG -DQT_FORCE_ASSERTS" \
@@ -46,7 +49,8 @@ sanitize_build() {
 # priority: those tests spend much of their time waiting on pseudo-terminals
 # and timers, and some run alone, so on a machine with few processors the
 # build takes the time they leave. Its output is kept apart and shown once
-# the ordinary tests are done; a failed ordinary test stops it.
+# the ordinary tests are done; a failed ordinary test ends the script, and
+# the build with it.
 mkdir -p "$sanitize"
 build_log="$sanitize/build.log"
 export -f sanitize_build
@@ -55,9 +59,7 @@ setsid nice -n 19 bash -c sanitize_build >"$build_log" 2>&1 &
 builder=$!
 # The build has a process group of its own; it ends with this script.
 trap 'kill -- -"$builder" 2>/dev/null || true' EXIT
-status=0
-ordinary_tests "$@" || status=$?
-[ "$status" -eq 0 ] || exit "$status"
+run_tests "$build" "$@"
 
 echo "== tests with sanitizers =="
 status=0
@@ -76,4 +78,4 @@ fi
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-(cd "$sanitize" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@")
+run_tests "$sanitize" "$@"
