@@ -41,27 +41,26 @@ void KPictureRoom::set_settings(QLayoutItem *item)
 
 void KPictureRoom::set_picture(QWidget *column, QWidget *picture_)
 {
-    delete column_item;
-    column_item = nullptr;
-    if (column) {
-        if (column->parentWidget() != parentWidget())
-            addChildWidget(column);
-        column_item = new QWidgetItemV2(column);
-    }
+    hold(column_item, column);
     picture = picture_;
     invalidate();
 }
 
 void KPictureRoom::set_legend(QWidget *legend)
 {
-    delete legend_item;
-    legend_item = nullptr;
-    if (legend) {
-        if (legend->parentWidget() != parentWidget())
-            addChildWidget(legend);
-        legend_item = new QWidgetItemV2(legend);
-    }
+    hold(legend_item, legend);
     invalidate();
+}
+
+void KPictureRoom::hold(QWidgetItem *&item, QWidget *widget)
+{
+    delete item;
+    item = nullptr;
+    if (widget) {
+        if (widget->parentWidget() != parentWidget())
+            addChildWidget(widget);
+        item = new QWidgetItemV2(widget);
+    }
 }
 
 void KPictureRoom::share_scale(KPictureRoom *other)

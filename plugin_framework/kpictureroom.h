@@ -75,6 +75,9 @@ private:
         QVector<KPictureRoom *> rooms;
     };
 
+    // Puts an item for widget (none for nullptr) in place of item, the
+    // widget made a child of the holder.
+    void hold(QWidgetItem *&item, QWidget *widget);
     bool column_shown() const;
     int picture_width() const;
     int settings_width(int room) const;
