@@ -46,35 +46,6 @@ bool number_text(const QVariant &value, QString *text)
     return true;
 }
 
-// Notes each row's value as a save of the page would write it.
-class FreshValues : public KFunctor
-{
-public:
-    explicit FreshValues(QHash<int, float> *values)
-        : KFunctor(true)
-        , values(values)
-    {
-    }
-
-    int action(KWidgetTreeItem *item) override
-    {
-        const int index = item ? item->param_index : -1;
-        if (index < 0 || index >= param_count || !item->editor || values->contains(index))
-            return -1;
-        float value = 0;
-        widget_value(item->editor, &value);
-        if (device && !device->run_value_from_widget(item->editor, index, &value))
-            return -1;
-        // As the file's text holds it: six significant digits.
-        const double stored = param_table[index].stored_from_shown(double(value));
-        values->insert(index, float(QString::number(stored, 'g', 6).toDouble()));
-        return index;
-    }
-
-private:
-    QHash<int, float> *values;
-};
-
 } // namespace
 
 KCfgDevice::KCfgDevice(int type_id, Offers offers)
@@ -185,7 +156,8 @@ void KCfgDevice::keep_fresh_values(KWidgetTreeItem *root)
 {
     if (!root)
         return;
-    FreshValues keeper(&fresh_values);
+    wtv_t keeper;
+    keeper.data = &fresh_values;
     keeper.device = this;
     root->apply(keeper);
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QComboBox>
 #include <QDebug>
+#include <QHash>
 #include <QVariant>
 
 #include <cmath>
@@ -224,6 +225,21 @@ int wtc_t::action(KWidgetTreeItem *item)
         root->children.push_back(section);
     }
     section->children.push_back(key);
+    return index;
+}
+
+int wtv_t::action(KWidgetTreeItem *item)
+{
+    const int index = param_of(item);
+    auto values = static_cast<QHash<int, float> *>(data);
+    if (index < 0 || !values || !item->editor || values->contains(index))
+        return -1;
+    float value;
+    if (!value_from_page(item, device, index, &value))
+        return -1;
+    // As the file's text holds it: six significant digits.
+    const double stored = row(index).stored_from_shown(double(value));
+    values->insert(index, float(QString::number(stored, 'g', 6).toDouble()));
     return index;
 }
 

@@ -52,6 +52,15 @@ public:
     int action(KWidgetTreeItem *item) override;
 };
 
+// Editors -> each row's value as a save would store it (data: QHash<int,
+// float>* by row index; a row noted already keeps its value).
+class wtv_t : public KParamFunctor
+{
+public:
+    wtv_t() : KParamFunctor(true) {}
+    int action(KWidgetTreeItem *item) override;
+};
+
 // Configuration image -> compare column.
 class ecw_t : public KParamFunctor
 {
