@@ -31,8 +31,14 @@ bool KDevice::upgrade_enciphered_firmware(KProto *proto, QByteArray &file, quint
     quint32 key[4] = {0, 0, 0, 0};
     if (!zvr_firmware_key(key)) {
         // Sending a file we can't decipher would put noise into the device.
+        // The box names the reason: a bare "failed" reads as a bad file or a
+        // broken device, and the user would try another file or device
+        // rather than another build.
         qDebug() << "[KDevice::upgrade_enciphered_firmware] no firmware key in this build";
-        report_upgrade_result(false);
+        QString text = tr("Firmware upgrade failed: this build of the program holds no firmware key "
+                          "for %1 devices")
+                           .arg(display_name());
+        report_error(text);
         return false;
     }
     decipher_image(file, key);

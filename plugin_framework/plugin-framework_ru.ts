@@ -36,4 +36,11 @@
         <translation>Ошибка чтения конфигурации</translation>
     </message>
 </context>
+<context>
+    <name>KDevice</name>
+    <message>
+        <source>Firmware upgrade failed: this build of the program holds no firmware key for %1 devices</source>
+        <translation>Не удалось обновить прошивку: в этой сборке программы нет ключа прошивки для устройств %1</translation>
+    </message>
+</context>
 </TS>

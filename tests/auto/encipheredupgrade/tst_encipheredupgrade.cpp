@@ -222,8 +222,11 @@ void tst_encipheredupgrade::no_key_sends_nothing()
     const bool ok = run(proto, file, 1024, false, false, &boxes);
 
     QVERIFY(!ok);
-    QCOMPARE(boxes, QStringList() << "Error: Firmware upgrade failed!");
-    QCOMPARE(bar.format(), QString("Firmware upgrade failed!"));
+    // The box says why, so it can't be taken for a bad file or device.
+    const QString reason =
+        "Firmware upgrade failed: this build of the program holds no firmware key for Stub devices!";
+    QCOMPARE(boxes, QStringList() << "Error: " + reason);
+    QCOMPARE(bar.format(), reason);
     QVERIFY(proto.firmware_packets.isEmpty());
     QVERIFY(proto.calls.isEmpty());
     QCOMPARE(file, enciphered);

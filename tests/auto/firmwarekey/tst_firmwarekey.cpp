@@ -3,7 +3,8 @@
 // running program: a simulated block-protocol USB device of type 0x50 is
 // found, its page opened, and a firmware file enciphered under the test key
 // chosen for the upgrade. Built with the key, the plug-in sends the
-// deciphered image; built without one, it refuses and sends nothing.
+// deciphered image; built without one, it refuses, saying why, and sends
+// nothing.
 #include "core.h"
 #include "ui_core.h"
 #include "kconndevinfotile.h"
@@ -101,9 +102,15 @@ void tst_firmwarekey::upgrade()
 #else
     QTest::ignoreMessage(QtDebugMsg, "[KDevice::upgrade_enciphered_firmware] no firmware key in this build");
     window->upgrade_btn_click();
-    QCOMPARE(window->ui->pbar->format(), QString("Firmware upgrade failed!"));
+    // The box names the reason, the build, and the device line it lacks.
+    const QString reason = QString("Firmware upgrade failed: this build of the program holds no "
+                                   "firmware key for %1 devices!")
+                               .arg(page->display_name());
+    QCOMPARE(window->ui->pbar->format(), reason);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, QString("Firmware upgrade failed!"));
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes.last().title, QString("Error"));
+    QCOMPARE(boxes.last().text, reason);
     QCOMPARE(device.firmware.size(), 0);
 #endif
 

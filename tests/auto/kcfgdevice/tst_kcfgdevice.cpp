@@ -510,7 +510,8 @@ void tst_KCfgDevice::plugins_present_their_models()
     QVERIFY(!d300->run_upgrade(&proto, file));
     QCOMPARE(proto.firmware_packets.size(), 2);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, QStringLiteral("Firmware upgrade failed!"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Firmware upgrade failed: this build of the program holds "
+                                               "no firmware key for TST-300 devices!"));
 
     // Each plug-in writes its own table.
     d300->run_reset_defaults(false);

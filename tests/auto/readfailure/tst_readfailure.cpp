@@ -70,6 +70,11 @@ void tst_readfailure::everyTranslationCarriesIt()
                             + file));
     QCOMPARE(translator.translate("KCfgDevice", "Read device failed"), read_failed);
     QCOMPARE(translator.translate("KCfgDevice", "Error"), QStringLiteral("Ошибка"));
+    // The framework's refusal of an upgrade in a build without a key.
+    QCOMPARE(translator.translate("KDevice", "Firmware upgrade failed: this build of the program holds no "
+                                             "firmware key for %1 devices"),
+             QStringLiteral("Не удалось обновить прошивку: в этой сборке программы нет ключа прошивки "
+                            "для устройств %1"));
 }
 
 void tst_readfailure::pagesReportIt_data()
