@@ -197,8 +197,13 @@ void KCfgDevice::widgets_to_config(KConfigNode *)
 KConfigNode *KCfgDevice::read_config(bool, const QByteArray &text, const QString &)
 {
     KConfigNode *tree = parse_config(text);
-    if (!tree)
+    // An empty file gives no tree at all; it is no more this device's file
+    // than a binary one, and is refused with the same words rather than
+    // without any.
+    if (!tree) {
+        refuse_file();
         return nullptr;
+    }
     if (check_file_type(tree))
         return tree;
     delete tree;

@@ -142,6 +142,8 @@ private slots:
     void device_changes_during_dialog_data();
     void device_changes_during_dialog();
     void dump_far_too_large_is_refused();
+    void config_file_without_configuration_data();
+    void config_file_without_configuration();
 
 private:
     KAbstractDeviceTile *model_tile(const QString &name);
@@ -153,6 +155,10 @@ private:
     void set_page_values();
     void answer_file(const QString &file, const QString &filter = QString());
     void cancel_file();
+    // Runs a file action of the window on the file: "open file", "open file
+    // from the catalogue", "compare with file", "upgrade", "read dump" or
+    // "write dump".
+    void run_file_action(const QString &action, const QString &path);
 
     QTemporaryDir dir;
     core *window = nullptr;
@@ -1477,6 +1483,72 @@ void tst_coreactions::dump_far_too_large_is_refused()
     file.close();
     QVERIFY(!window->is_busy());
     QVERIFY(QFile::remove(path));
+}
+
+void tst_coreactions::run_file_action(const QString &action, const QString &path)
+{
+    answer_file(path);
+    if (action == QLatin1String("open file")) {
+        QTest::mouseClick(window->ui->read_config_btn, Qt::LeftButton);
+    } else if (action == QLatin1String("open file from the catalogue")) {
+        QTest::mouseClick(window->ui->read_config_btn, Qt::LeftButton);
+    } else if (action == QLatin1String("compare with file")) {
+        QTest::mouseClick(window->ui->compare_btn, Qt::LeftButton);
+        QTest::mouseClick(window->ui->compare_to_file_btn, Qt::LeftButton);
+    } else if (action == QLatin1String("upgrade")) {
+        QTest::mouseClick(window->ui->upgrade_btn, Qt::LeftButton);
+    } else if (action == QLatin1String("read dump")) {
+        QTest::mouseClick(window->ui->read_bin_file_btn, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(window->ui->write_bin_file_btn, Qt::LeftButton);
+    }
+    // Every action asked for its file once.
+    QCOMPARE(requests.size(), 1);
+}
+
+void tst_coreactions::config_file_without_configuration_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray binary("\x00\x01\x02\xFF\xFE\x80\x1B\x7F", 8);
+    for (const char *action : {"open file", "compare with file"}) {
+        QTest::newRow(QByteArray(action).append(", empty file").constData()) << action << QByteArray();
+        QTest::newRow(QByteArray(action).append(", binary file").constData()) << action << binary;
+    }
+}
+
+// An empty file is no more a configuration than a binary one: after the
+// question of the check sum, both are refused in the same words, and the
+// page stays as it was.
+void tst_coreactions::config_file_without_configuration()
+{
+    QFETCH(QString, action);
+    QFETCH(QByteArray, content);
+
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    const QVariantList values = page_values();
+    QVERIFY(window->is_modified);
+    const QString path = dir.filePath(QStringLiteral("nothing.cfg"));
+    QFile::remove(path);
+    QVERIFY(write_file(path, content));
+    QCOMPARE(QFileInfo(path).size(), qint64(content.size()));
+
+    boxes->set_answer(QMessageBox::Yes);
+    CHECKED(run_file_action(action, path));
+
+    QCOMPARE(boxes->count(), 2);
+    QCOMPARE(boxes->boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes->boxes.first().title, QStringLiteral("Configuration data checking"));
+    QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes->last().title, QStringLiteral("Read config failed"));
+    QCOMPARE(boxes->last().text, QStringLiteral("Incompatible config file!"));
+    QCOMPARE(window->ui->pbar->format(), QStringLiteral("Incompatible config file!"));
+    QCOMPARE(page_values(), values);
+    QVERIFY(window->is_modified);
+    QVERIFY(!window->compare_active);
+    QVERIFY(!window->is_busy());
 }
 
 QTEST_MAIN(tst_coreactions)

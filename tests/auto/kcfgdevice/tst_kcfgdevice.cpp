@@ -370,9 +370,19 @@ void tst_KCfgDevice::incompatible_file_changes_nothing()
     QCOMPARE(boxes.count(), 2);
     QVERIFY(widget<QLabel>(&page, 0, "cmp")->isHidden());
 
-    // Nothing to parse: refused without a box.
+    // An empty file gives nothing to parse: refused in the same words, on
+    // load and on compare alike.
     QVERIFY(!page.run_load_config(QByteArray()));
-    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.count(), 3);
+    QCOMPARE(boxes.last().title, QStringLiteral("Read config failed"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Incompatible config file!"));
+    QCOMPARE(snapshot(&page), before);
+    QBuffer empty;
+    empty.open(QIODevice::ReadOnly);
+    QVERIFY(!page.run_compare_file(&empty));
+    QCOMPARE(boxes.count(), 4);
+    QCOMPARE(boxes.last().text, QStringLiteral("Incompatible config file!"));
+    QVERIFY(widget<QLabel>(&page, 0, "cmp")->isHidden());
 }
 
 void tst_KCfgDevice::spaced_sections_and_missing_keys()
