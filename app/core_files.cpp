@@ -5,6 +5,7 @@
 
 #include "appglobals.h"
 #include "configfile.h"
+#include "filebounds.h"
 #include "kcorestateinterface.h"
 #include "kdevice.h"
 #include "kfileproto.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -25,6 +27,43 @@ void report_write_failure(QWidget *parent, const QString &path)
 {
     QMessageBox::critical(parent, core::tr("Error"),
                           core::tr("Unable to write file \"%1\".").arg(QDir::toNativeSeparators(path)));
+}
+
+enum class FileKind { Config, Firmware, Dump };
+
+// Refuses a file larger than any of its kind that a device can use, with a
+// box naming the reason, before anything of it is read. The size is the one
+// the file system reports, so even a sparse file of any size costs nothing
+// to refuse. A missing file is not refused here; what each action does with
+// one stays as it was.
+bool refuse_too_large(QWidget *parent, const QString &path, FileKind kind)
+{
+    qint64 bound = 0;
+    const char *text = nullptr;
+    switch (kind) {
+    case FileKind::Config:
+        bound = max_config_file_size;
+        text = QT_TRANSLATE_NOOP("core", "The file \"%1\" is too large to be a configuration file "
+                                         "(%2 bytes; the limit is %3 bytes).");
+        break;
+    case FileKind::Firmware:
+        bound = max_firmware_file_size;
+        text = QT_TRANSLATE_NOOP("core", "The file \"%1\" is too large to be a firmware file "
+                                         "(%2 bytes; the limit is %3 bytes).");
+        break;
+    case FileKind::Dump:
+        bound = max_dump_file_size;
+        text = QT_TRANSLATE_NOOP("core", "The file \"%1\" is too large to be a dump "
+                                         "(%2 bytes; the limit is %3 bytes).");
+        break;
+    }
+    const QFileInfo info(path);
+    if (!info.exists() || info.size() <= bound)
+        return false;
+    const QString message = core::tr(text).arg(QDir::toNativeSeparators(path),
+                                               QString::number(info.size()), QString::number(bound));
+    QMessageBox::critical(parent, core::tr("Error"), message);
+    return true;
 }
 
 } // namespace
@@ -40,6 +79,9 @@ std::unique_ptr<QFile> core::open_config_file(int *type_id)
                                           : KDevice::default_config_filters();
     const KFileAnswer answer = file_chooser(request);
     if (!answer.accepted)
+        return nullptr;
+    // Before the check sum test, which reads the file as well.
+    if (refuse_too_large(this, answer.file, FileKind::Config))
         return nullptr;
 
     if (!check_legacy_config(answer.file, type_id)) {
@@ -159,6 +201,8 @@ void core::upgrade_btn_click()
     // dialog was open: the firmware was chosen for the one that was there.
     if (!answer.accepted || !(action_target() == target))
         return;
+    if (refuse_too_large(this, answer.file, FileKind::Firmware))
+        return;
 
     QFile file(answer.file);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
@@ -234,6 +278,10 @@ void core::binary_file(bool read)
     const KFileAnswer answer = file_chooser(request);
     if (!answer.accepted)
         return;
+    // A dump to be read, or one to be written into (its tail is kept, so it
+    // is read as well).
+    if (refuse_too_large(this, answer.file, FileKind::Dump))
+        return;
 
     bool write_failed = false;
     if (read) {
@@ -244,8 +292,8 @@ void core::binary_file(bool read)
     } else {
         // The page writes into a copy of the dump; the file is replaced only
         // when the whole image got there, so a failed write loses nothing. A
-        // file that can't be taken as a dump (far too large to be one,
-        // unreadable, not a plain file) is refused before the page is asked.
+        // file that can't be taken as a dump (unreadable, not a plain file)
+        // is refused before the page is asked.
         KFileProto dump(answer.file, KFileProto::ReadWrite);
         if (dump.is_open()) {
             start_progress();

@@ -501,5 +501,17 @@ font-size: 10pt;</source>
         <source>No service password is set; the serial number cannot be written.</source>
         <translation>Сервисный пароль не задан; серийный номер записать нельзя.</translation>
     </message>
+    <message>
+        <source>The file "%1" is too large to be a configuration file (%2 bytes; the limit is %3 bytes).</source>
+        <translation>Файл "%1" слишком велик для файла конфигурации (%2 байт; предел %3 байт).</translation>
+    </message>
+    <message>
+        <source>The file "%1" is too large to be a firmware file (%2 bytes; the limit is %3 bytes).</source>
+        <translation>Файл "%1" слишком велик для файла прошивки (%2 байт; предел %3 байт).</translation>
+    </message>
+    <message>
+        <source>The file "%1" is too large to be a dump (%2 bytes; the limit is %3 bytes).</source>
+        <translation>Файл "%1" слишком велик для дампа (%2 байт; предел %3 байт).</translation>
+    </message>
 </context>
 </TS>

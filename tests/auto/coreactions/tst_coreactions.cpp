@@ -5,6 +5,7 @@
 #include "ui_core.h"
 
 #include "appglobals.h"
+#include "filebounds.h"
 #include "kabstractdevicetile.h"
 #include "kconndevinfotile.h"
 #include "kbitwidget.h"
@@ -141,9 +142,12 @@ private slots:
     void detach_during_tile_read();
     void device_changes_during_dialog_data();
     void device_changes_during_dialog();
-    void dump_far_too_large_is_refused();
     void config_file_without_configuration_data();
     void config_file_without_configuration();
+    void file_far_too_large_is_refused_data();
+    void file_far_too_large_is_refused();
+    void file_at_the_bound_is_used_data();
+    void file_at_the_bound_is_used();
 
 private:
     KAbstractDeviceTile *model_tile(const QString &name);
@@ -159,6 +163,11 @@ private:
     // from the catalogue", "compare with file", "upgrade", "read dump" or
     // "write dump".
     void run_file_action(const QString &action, const QString &path);
+    // A file for the action that the window would use: the page's values
+    // away from the defaults as a configuration file, the page's image as a
+    // dump, a firmware table whose entry is a 400-byte image (three pieces)
+    // at its start. `image` gets that firmware image.
+    QByteArray file_for(const QString &action, QByteArray *image);
 
     QTemporaryDir dir;
     core *window = nullptr;
@@ -1459,32 +1468,6 @@ void tst_coreactions::device_changes_during_dialog()
     QCoreApplication::processEvents();
 }
 
-void tst_coreactions::dump_far_too_large_is_refused()
-{
-    service_mode = true;
-    CHECKED(open_offline(QStringLiteral("ACT-100")));
-    const QString path = dir.filePath(QStringLiteral("huge.bin"));
-    QVERIFY(write_file(path, QByteArray("head")));
-    // Sparse: 100 MiB of size without the disk.
-    QVERIFY(QFile::resize(path, qint64(100) * 1024 * 1024));
-    const QDateTime written = QFileInfo(path).lastModified();
-
-    answer_file(path);
-    window->write_bin_file_btn_click();
-
-    QCOMPARE(boxes->count(), 1);
-    QCOMPARE(boxes->last().icon, QMessageBox::Critical);
-    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\".").arg(path));
-    QCOMPARE(QFileInfo(path).size(), qint64(100) * 1024 * 1024);
-    QCOMPARE(QFileInfo(path).lastModified(), written);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.read(4), QByteArray("head"));
-    file.close();
-    QVERIFY(!window->is_busy());
-    QVERIFY(QFile::remove(path));
-}
-
 void tst_coreactions::run_file_action(const QString &action, const QString &path)
 {
     answer_file(path);
@@ -1504,6 +1487,32 @@ void tst_coreactions::run_file_action(const QString &action, const QString &path
     }
     // Every action asked for its file once.
     QCOMPARE(requests.size(), 1);
+}
+
+QByteArray tst_coreactions::file_for(const QString &action, QByteArray *image)
+{
+    image->clear();
+    KDevice *page = window->current_device;
+    if (action.contains(QLatin1String("file"))) {
+        QByteArray text;
+        if (!page->run_save_config(text))
+            return QByteArray();
+        return text;
+    }
+    if (action == QLatin1String("upgrade")) {
+        for (int i = 0; i < 400; ++i)
+            image->append(char(i * 7));
+        // One table entry of kind 0 (the device's), the image right after it.
+        QByteArray entry(12, '\0');
+        entry[4] = char(14);
+        entry[8] = char(400 & 0xFF);
+        entry[9] = char(400 >> 8);
+        return QByteArray(1, char(0x11)) + char(act100_type) + entry + *image;
+    }
+    MemoryProto memory;
+    if (!page->run_write_eeprom(&memory))
+        return QByteArray();
+    return memory.memory.left(30);
 }
 
 void tst_coreactions::config_file_without_configuration_data()
@@ -1549,6 +1558,180 @@ void tst_coreactions::config_file_without_configuration()
     QVERIFY(window->is_modified);
     QVERIFY(!window->compare_active);
     QVERIFY(!window->is_busy());
+}
+
+void tst_coreactions::file_far_too_large_is_refused_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("bound");
+    QTest::addColumn<QString>("message");
+
+    const QString config = QStringLiteral("The file \"%1\" is too large to be a configuration file "
+                                          "(%2 bytes; the limit is %3 bytes).");
+    const QString firmware = QStringLiteral("The file \"%1\" is too large to be a firmware file "
+                                            "(%2 bytes; the limit is %3 bytes).");
+    const QString dump = QStringLiteral("The file \"%1\" is too large to be a dump "
+                                        "(%2 bytes; the limit is %3 bytes).");
+    const qint64 huge = qint64(100) * 1024 * 1024;
+    const struct
+    {
+        const char *action;
+        qint64 bound;
+        QString message;
+    } kinds[] = {
+        {"open file", max_config_file_size, config},
+        {"open file from the catalogue", max_config_file_size, config},
+        {"compare with file", max_config_file_size, config},
+        {"upgrade", max_firmware_file_size, firmware},
+        {"read dump", max_dump_file_size, dump},
+        {"write dump", max_dump_file_size, dump},
+    };
+    for (const auto &kind : kinds) {
+        QTest::newRow(QByteArray(kind.action).append(", one byte over").constData())
+            << kind.action << kind.bound + 1 << kind.bound << kind.message;
+        QTest::newRow(QByteArray(kind.action).append(", 100 MiB").constData())
+            << kind.action << huge << kind.bound << kind.message;
+    }
+}
+
+// A file larger than any of its kind that a device can use is refused with
+// a message before anything of it is read. Each file starts with what the
+// action would use, so had it been read the page, the device or the file
+// would show it; the size is sparse and costs no disk.
+void tst_coreactions::file_far_too_large_is_refused()
+{
+    QFETCH(QString, action);
+    QFETCH(qint64, size);
+    QFETCH(qint64, bound);
+    QFETCH(QString, message);
+
+    service_mode = true;
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    QByteArray image;
+    const QByteArray content = file_for(action, &image);
+    QVERIFY(!content.isEmpty());
+    // The page now differs from the file in every value the file gives.
+    boxes->set_answer(QMessageBox::Yes);
+    window->current_device->run_reset_defaults(false);
+    window->is_modified = true;
+    boxes->boxes.clear();
+    boxes->set_answer(QMessageBox::Yes);
+    const QVariantList values = page_values();
+    if (action == QLatin1String("open file from the catalogue")) {
+        window->is_modified = false;
+        QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+        QCOMPARE(window->state, (KCoreStateInterface *)window->showcase_state);
+    }
+    KCoreStateInterface *const state = window->state;
+    KDevice *const page = window->current_device;
+    const bool modified = window->is_modified;
+    const int calls = device.calls.size();
+
+    const QString path = dir.filePath(QStringLiteral("huge.file"));
+    QFile::remove(path);
+    QVERIFY(write_file(path, content));
+    QVERIFY(QFile::resize(path, size));
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    CHECKED(run_file_action(action, path));
+
+    // One box says why, and nothing else is asked.
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes->last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes->last().text, message.arg(path, QString::number(size), QString::number(bound)));
+    // The window and its page as they were; the device and the file untouched.
+    QCOMPARE(window->state, state);
+    QCOMPARE(window->current_device, page);
+    if (page)
+        QCOMPARE(page_values(), values);
+    QCOMPARE(window->is_modified, modified);
+    QVERIFY(!window->compare_active);
+    QCOMPARE(device.calls.size(), calls);
+    QVERIFY(device.firmware_packets.isEmpty());
+    QCOMPARE(QFileInfo(path).size(), size);
+    QCOMPARE(QFileInfo(path).lastModified(), written);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(content.size()), content);
+    file.close();
+    QVERIFY(!window->is_busy());
+    QVERIFY(QFile::remove(path));
+}
+
+void tst_coreactions::file_at_the_bound_is_used_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<qint64>("size");
+
+    QTest::newRow("open file") << "open file" << max_config_file_size;
+    QTest::newRow("compare with file") << "compare with file" << max_config_file_size;
+    QTest::newRow("upgrade") << "upgrade" << max_firmware_file_size;
+    QTest::newRow("read dump") << "read dump" << max_dump_file_size;
+    QTest::newRow("write dump") << "write dump" << max_dump_file_size;
+}
+
+// A file as large as the bound of its kind is still used as any other.
+void tst_coreactions::file_at_the_bound_is_used()
+{
+    QFETCH(QString, action);
+    QFETCH(qint64, size);
+
+    service_mode = true;
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    const QVariantList file_values = page_values();
+    QByteArray image;
+    QByteArray content = file_for(action, &image);
+    QVERIFY(!content.isEmpty());
+    if (action.contains(QLatin1String("file"))) {
+        // A comment fills the text up to the bound.
+        const QByteArray tail = "\r\n";
+        content += ';' + QByteArray(int(size - content.size() - 1 - tail.size()), ' ') + tail;
+        QCOMPARE(qint64(content.size()), size);
+    }
+    boxes->set_answer(QMessageBox::Yes);
+    window->current_device->run_reset_defaults(false);
+    window->is_modified = true;
+    const QVariantList defaults = page_values();
+    QVERIFY(defaults != file_values);
+
+    const QString path = dir.filePath(QStringLiteral("bound.file"));
+    QFile::remove(path);
+    QVERIFY(write_file(path, content));
+    QVERIFY(QFile::resize(path, size));
+
+    if (action == QLatin1String("write dump"))
+        CHECKED(set_page_values());
+    CHECKED(run_file_action(action, path));
+
+    QCOMPARE(boxes->count(), 0);
+    QVERIFY(!window->is_busy());
+    if (action == QLatin1String("open file")) {
+        QCOMPARE(page_values(), file_values);
+        QVERIFY(!window->is_modified);
+    } else if (action == QLatin1String("compare with file")) {
+        QVERIFY(window->compare_active);
+        QCOMPARE(page_values(), defaults);
+    } else if (action == QLatin1String("upgrade")) {
+        QCOMPARE(window->ui->pbar->format(), QStringLiteral("Firmware upgraded successfully"));
+        QByteArray sent;
+        for (const QByteArray &packet : qAsConst(device.firmware_packets))
+            sent += packet.mid(4);
+        QCOMPARE(sent, image);
+    } else if (action == QLatin1String("read dump")) {
+        // All but the file-only rows, which a dump does not hold.
+        QCOMPARE(page_values().mid(0, 13), file_values.mid(0, 13));
+    } else {
+        // The page's image at its offsets, the rest of the old dump kept.
+        QCOMPARE(QFileInfo(path).size(), size);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(30), content);
+    }
+    QVERIFY(QFile::remove(path));
 }
 
 QTEST_MAIN(tst_coreactions)

@@ -657,6 +657,10 @@ void tst_startup::russian_texts_data()
     QTest::newRow("upgrade failed") << "KDevice" << "Firmware upgrade failed"
                                     << "Не удалось обновить прошивку";
     QTest::newRow("file filter") << "KDevice" << "All files (*.*)" << "Все файлы (*.*)";
+    QTest::newRow("file too large") << "core"
+                                    << "The file \"%1\" is too large to be a firmware file "
+                                       "(%2 bytes; the limit is %3 bytes)."
+                                    << "Файл \"%1\" слишком велик для файла прошивки (%2 байт; предел %3 байт).";
     QTest::newRow("old device name") << "KTarvo" << "deprecated" << "устаревшее";
 }
 
