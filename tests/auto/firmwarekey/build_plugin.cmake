@@ -5,8 +5,9 @@
 # Builds the ZVR-370 plug-in from its own folder (plugin_alone/) as a user
 # builds it: first in a new build folder whose first configure run is given
 # a keys file with `cmake -C`, the route the README shows, then once more
-# with the key setting emptied, as a build without keys has it. The first
-# plug-in goes to KEYED, the second to NOKEY. SETTINGS holds the generator,
+# with the key setting emptied, as a build without keys has it; emptying it
+# must take the generated key source and its object out of the folder. The
+# first plug-in goes to KEYED, the second to NOKEY. SETTINGS holds the generator,
 # compiler and flags of the project's build, one argument a line.
 cmake_minimum_required(VERSION 3.16)
 
@@ -32,6 +33,37 @@ run("configuring with the keys file" ${CMAKE_COMMAND} -C ${WORK}/keys.cmake
 run("building with the key" ${CMAKE_COMMAND} --build ${build} --target zvr_370_plug -j 2)
 file(COPY ${build}/plugins/${plugin} DESTINATION ${KEYED})
 
+# The files of the folder that carry the key beside the cache and the plug-in:
+# the generated source and its object.
+function(key_files result)
+    file(GLOB_RECURSE found LIST_DIRECTORIES false ${build}/*firmware_key.cpp*)
+    set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+key_files(keyed_files)
+set(source_made FALSE)
+set(object_made FALSE)
+foreach(made IN LISTS keyed_files)
+    if(made MATCHES "firmware_key\\.cpp$")
+        set(source_made TRUE)
+    elseif(made MATCHES "firmware_key\\.cpp\\.o$")
+        set(object_made TRUE)
+    endif()
+endforeach()
+# Else the look below, after the key is emptied, would look for nothing.
+if(NOT source_made OR NOT object_made)
+    message(FATAL_ERROR "the keyed build made no generated key source and object: ${keyed_files}")
+endif()
+
 run("configuring without a key" ${CMAKE_COMMAND} -DZVR_FIRMWARE_KEY_ZVR_370_PLUG= ${build})
+# Emptying the key leaves nothing of it in the folder but the plug-in, which
+# the next build replaces.
+key_files(left)
+if(left)
+    message(FATAL_ERROR "the emptied key's files stay in the build folder: ${left}")
+endif()
 run("building without a key" ${CMAKE_COMMAND} --build ${build} --target zvr_370_plug -j 2)
+key_files(left)
+if(left)
+    message(FATAL_ERROR "the build without a key made key files: ${left}")
+endif()
 file(COPY ${build}/plugins/${plugin} DESTINATION ${NOKEY})
