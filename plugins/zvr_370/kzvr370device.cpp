@@ -261,9 +261,10 @@ bool KZVR370Device::value_to_widget(QWidget *editor, int param_index, float *val
 // The timeout stands for the link check too: 0 turns the check off. A file
 // that gives the check but no timeout keeps its check: off takes 0, on the
 // timeout's default when a fresh page, whose check is off, would give 0.
-void KZVR370Device::absent_row_value(QWidget *, int param_index, float *value)
+void KZVR370Device::absent_row_value(QWidget *editor, int param_index, float *value)
 {
     Q_ASSERT(is_built());
+    KZVRx7xDevice::absent_row_value(editor, param_index, value);
     if (param_index != row_link_break)
         return;
     if (form->mb_link_check_combo->currentIndex() == 0)

@@ -75,6 +75,7 @@ protected:
     void config_to_widgets() override;
     void param_changed(int channel) override;
     void add_sensor_type(const QString &type_name) override;
+    void absent_row_value(QWidget *editor, int param_index, float *value) override;
 
     // A channel's parameter defaults onto its page.
     virtual void load_channel_defaults(quint8 channel);

@@ -4,6 +4,8 @@
 #include "kzvrx7xdevice.h"
 
 #include "kparamdesc.h"
+#include "ksensorchar.h"
+#include "ksensorcharentry.h"
 #include "ksensorrange.h"
 #include "ksensorref.h"
 #include "kwidgettreeitem.h"
@@ -119,6 +121,44 @@ void KZVRx7xDevice::open_temperature_limits(Ui::KZVRx7x *form)
         spin->setMinimum(qMin(min, spin->minimum()));
     }
 }
+
+// A temperature limit that a file leaves out, or gives no number, is what
+// choosing the file's sensor puts there on a fresh page: a thermoresistance
+// or a thermocouple brings its range row's ends, as selecting it does. The
+// fresh page's limits, narrowed into that range, would not be the sensor's
+// (a thermocouple J would get -210 .. 150), and might be too close together
+// to save or write. The fresh page's own sensor needs no choosing and keeps
+// the fresh page's limits, as Reset defaults gives them; a linear input
+// leaves the temperature limits as they are, and its own limits keep the
+// fresh page's, which the load fits into the input's range. The thresholds
+// keep the fresh page's values within the limits, as choosing a sensor
+// leaves them. The channel's sensor is the one the file chose: the load
+// applies it before either walk, so a limit meets the file's sensor, not
+// the one the page showed, wherever the walk reaches it.
+void KZVRx7xDevice::absent_row_value(QWidget *editor, int param_index, float *value)
+{
+    KAnIODevice::absent_row_value(editor, param_index, value);
+    const bool max = param_index == t_max_row || param_index == t_max_row + 1;
+    const bool min = param_index == t_min_row || param_index == t_min_row + 1;
+    if (!max && !min)
+        return;
+    const int channel = param_index - (max ? t_max_row : t_min_row);
+    if (channel >= channel_forms.size() || channel > 1)
+        return;
+    const KSensorChar &chr = channel_chars[channel];
+    if (chr.data.kind != sensor_kind::thermoresistance && chr.data.kind != sensor_kind::thermocouple)
+        return;
+    double fresh_id = 0;
+    if (shown_default(sensor_id_row + channel, &fresh_id)) {
+        const KSensorRef *fresh = lookupSensor(int(quint16(whole(fresh_id))));
+        if (fresh && fresh->chr->data.id == chr.data.id)
+            return;
+    }
+    // Without a range row the limits count as 0 .. 1, as selecting it gives.
+    const double limit = chr.range ? double(max ? chr.range->t_max : chr.range->t_min) : (max ? 1.0 : 0.0);
+    *value = float(param_table[param_index].stored_from_shown(limit));
+}
+
 // ---- defaults ---------------------------------------------------------------
 
 void KZVRx7xDevice::load_channel_defaults(quint8 channel)

@@ -7,14 +7,27 @@
 // Each model's rows start from the file a fresh page saves after Reset
 // defaults. One page per model takes every row's file in turn, so each load
 // and each compare meets the history of the rows before it.
+//
+// A converter's limits and thresholds depend on the channel's sensor, so
+// their rows start from the file of a fresh page on which a user chose that
+// sensor, every sensor each channel offers: a limit or threshold the file
+// lacks is what choosing the file's sensor gives, not the default sensor's.
 #include "devicelines.h"
 #include "kdevice.h"
+#include "memoryproto.h"
 #include "messageboxanswerer.h"
 #include "roundtrip.h"
 #include "shownvalue.h"
+#include "widgetstate.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QSet>
+#include <QSpinBox>
+#include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -46,7 +59,8 @@ QByteArray text_of(const QList<QByteArray> &lines)
 }
 
 // The first line where two files differ; empty when they are the same.
-QString first_difference(const QByteArray &got, const QByteArray &expected)
+QString first_difference(const QByteArray &got, const QByteArray &expected,
+                         const QString &source = QStringLiteral("a fresh page after Reset defaults"))
 {
     const QList<QByteArray> a = lines_of(got);
     const QList<QByteArray> b = lines_of(expected);
@@ -54,9 +68,9 @@ QString first_difference(const QByteArray &got, const QByteArray &expected)
         const QByteArray x = a.value(i, "<end>");
         const QByteArray y = b.value(i, "<end>");
         if (x != y)
-            return QStringLiteral("line %1: saved \"%2\", a fresh page after Reset defaults \"%3\"")
+            return QStringLiteral("line %1: saved \"%2\", %3 \"%4\"")
                 .arg(i + 1)
-                .arg(QString::fromLocal8Bit(x), QString::fromLocal8Bit(y));
+                .arg(QString::fromLocal8Bit(x), source, QString::fromLocal8Bit(y));
     }
     return QString();
 }
@@ -111,6 +125,128 @@ const QList<QByteArray> &unmarked_keys()
     return keys;
 }
 
+// "Section|Key|value" edits of a file: the value replaces the key's, or
+// "<cut>" takes the key's line out.
+QByteArray edited(const QByteArray &text, const QStringList &edits)
+{
+    QList<QByteArray> out;
+    QByteArray section;
+    for (const QByteArray &line : lines_of(text)) {
+        if (line.startsWith('['))
+            section = line.mid(1, line.size() - 2);
+        const QByteArray key = line.left(line.indexOf('=')).trimmed();
+        QByteArray kept = line;
+        for (const QString &edit : edits) {
+            const QStringList part = edit.split(QLatin1Char('|'));
+            if (part.at(0).toLatin1() != section || part.at(1).toLatin1() != key)
+                continue;
+            kept = part.at(2) == QLatin1String("<cut>") ? QByteArray("<cut>")
+                                                         : key + " = " + part.at(2).toLatin1();
+        }
+        if (kept != "<cut>")
+            out << kept;
+    }
+    return text_of(out);
+}
+
+// The keys of a converter channel whose value follows the channel's sensor,
+// with the editor each goes to.
+const QList<QPair<QByteArray, QString>> &sensor_keys()
+{
+    static const QList<QPair<QByteArray, QString>> keys = {
+        {"Temperature max", QStringLiteral("t_max_spin")},
+        {"Temperature min", QStringLiteral("t_min_spin")},
+        {"Voltage max", QStringLiteral("v_max_spin")},
+        {"Voltage min", QStringLiteral("v_min_spin")},
+        {"Resistance max", QStringLiteral("r_max_spin")},
+        {"Resistance min", QStringLiteral("r_min_spin")},
+        {"High threshold value", QStringLiteral("high_threshold_spin")},
+        {"Low threshold value", QStringLiteral("low_threshold_spin")},
+    };
+    return keys;
+}
+
+bool is_converter(const DeviceLines::Model &model)
+{
+    return model.line->name == QLatin1String("ZVR-370") || model.line->name == QLatin1String("ZVR-173");
+}
+
+// A converter's channel tab (the Tools tab, where there is one, comes first).
+QWidget *channel_tab(KDevice *page, int channel)
+{
+    auto stack = qobject_cast<QStackedLayout *>(page->page->layout());
+    const int first = page->ask_tools_tab_index() == 0 ? 1 : 0;
+    return stack ? stack->widget(first + channel) : nullptr;
+}
+
+template <class T> T *channel_editor(KDevice *page, int channel, const QString &name)
+{
+    QWidget *tab = channel_tab(page, channel);
+    return tab ? tab->findChild<T *>(name) : nullptr;
+}
+
+// Chooses a sensor on a channel as a person does: the type, when another
+// one shows, then the characteristic, when another one shows.
+bool choose_sensor(KDevice *page, int channel, int type, const QString &sensor)
+{
+    auto types = channel_editor<QComboBox>(page, channel, QStringLiteral("sensorTypeCombo"));
+    auto chars = channel_editor<QComboBox>(page, channel, QStringLiteral("sensorCharCombo"));
+    if (!types || !chars || type >= types->count())
+        return false;
+    if (types->currentIndex() != type)
+        types->setCurrentIndex(type);
+    const int at = chars->findText(sensor);
+    if (at < 0)
+        return false;
+    if (chars->currentIndex() != at)
+        chars->setCurrentIndex(at);
+    return true;
+}
+
+// What an editor holds. A spin box that was never shown nor set since it
+// was made has no text yet (it makes it when shown): its value stands in.
+QString held_value(const QWidget *w)
+{
+    if (auto spin = qobject_cast<const QSpinBox *>(w))
+        return QString::number(spin->value());
+    if (auto spin = qobject_cast<const QDoubleSpinBox *>(w))
+        return QString::number(spin->value(), 'f', spin->decimals());
+    return shown_value(w);
+}
+
+// The name by which editors_of knows an editor: its tab's place, then its
+// path within the tab (the channel tabs are made from one form).
+QString editor_name(KDevice *page, QWidget *editor)
+{
+    auto stack = qobject_cast<QStackedLayout *>(page->page->layout());
+    for (int tab = 0; stack && tab < stack->count(); ++tab) {
+        QWidget *root = stack->widget(tab);
+        if (root == editor || root->isAncestorOf(editor))
+            return QStringLiteral("tab %1: %2").arg(tab).arg(widget_path(root, editor));
+    }
+    return QString();
+}
+
+// Every editor of a page by its name: what it holds, whether it is hidden
+// or disabled, and the style sheet by which the page marks it.
+QMap<QString, QString> editors_of(KDevice *page)
+{
+    QMap<QString, QString> out;
+    auto stack = qobject_cast<QStackedLayout *>(page->page->layout());
+    for (int tab = 0; stack && tab < stack->count(); ++tab) {
+        for_each_widget(stack->widget(tab), [&out, tab](QWidget *w, const QString &path) {
+            if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractSpinBox *>(w)
+                && !qobject_cast<QCheckBox *>(w))
+                return;
+            out.insert(QStringLiteral("tab %1: %2").arg(tab).arg(path),
+                       QStringLiteral("\"%1\"%2%3 style \"%4\"")
+                           .arg(held_value(w), QLatin1String(w->isHidden() ? " hidden" : ""),
+                                QLatin1String(w->isEnabled() ? "" : " disabled"), w->styleSheet()));
+        });
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_filegaps : public QObject
@@ -124,6 +260,8 @@ private slots:
     void compare();
     void load_follows_the_file_data();
     void load_follows_the_file();
+    void sensor_limits_data();
+    void sensor_limits();
 
 private:
     // What a model's rows share: the file a fresh page saves after Reset
@@ -141,6 +279,23 @@ private:
     Model &model(int index);
     void rows();
     bool compare_with(KDevice *page, const QByteArray &text);
+
+    // A fresh converter page on which a person chose one sensor on one
+    // channel: the file it saves, the device memory it writes, and its
+    // editors once it has loaded that file, which must show what they
+    // showed before. (Hidden ones may differ: a load works out the wire's
+    // equivalent temperature, which choosing a sensor leaves as it was, and
+    // marks the ZVR-370's connection combo, never shown, for the code its
+    // row holds.)
+    struct Chosen
+    {
+        QString fault;          // empty when the page chose, saved and wrote
+        QByteArray file;
+        QByteArray memory;
+        QMap<QString, QString> editors;
+    };
+    const Chosen &chosen(int index, int channel, int type, const QString &sensor);
+    std::map<QString, Chosen> chosen_pages;
 
     DeviceLines lines;
     QTemporaryDir folder;
@@ -319,30 +474,6 @@ void tst_filegaps::compare()
     }
 }
 
-// "Section|Key|value" edits of a file: the value replaces the key's, or
-// "<cut>" takes the key's line out.
-QByteArray edited(const QByteArray &text, const QStringList &edits)
-{
-    QList<QByteArray> out;
-    QByteArray section;
-    for (const QByteArray &line : lines_of(text)) {
-        if (line.startsWith('['))
-            section = line.mid(1, line.size() - 2);
-        const QByteArray key = line.left(line.indexOf('=')).trimmed();
-        QByteArray kept = line;
-        for (const QString &edit : edits) {
-            const QStringList part = edit.split(QLatin1Char('|'));
-            if (part.at(0).toLatin1() != section || part.at(1).toLatin1() != key)
-                continue;
-            kept = part.at(2) == QLatin1String("<cut>") ? QByteArray("<cut>")
-                                                         : key + " = " + part.at(2).toLatin1();
-        }
-        if (kept != "<cut>")
-            out << kept;
-    }
-    return text_of(out);
-}
-
 // The value a row takes when the file lacks it follows what the file's own
 // rows chose, as Reset defaults would with those choices.
 void tst_filegaps::load_follows_the_file_data()
@@ -386,6 +517,166 @@ void tst_filegaps::load_follows_the_file()
     QByteArray saved;
     QVERIFY(m.page->run_save_config(saved));
     QCOMPARE(saved, edited(m.defaults, expected));
+}
+
+const tst_filegaps::Chosen &tst_filegaps::chosen(int index, int channel, int type, const QString &sensor)
+{
+    const QString name = QStringLiteral("%1|%2|%3|%4").arg(index).arg(channel).arg(type).arg(sensor);
+    auto found = chosen_pages.find(name);
+    if (found != chosen_pages.end())
+        return found->second;
+    Chosen &c = chosen_pages[name];
+    std::unique_ptr<KDevice> fresh = trip->fresh_page(index);
+    auto fault = [&]() -> QString {
+        if (!fresh)
+            return QStringLiteral("no page");
+        fresh->ensure_built();
+        if (!choose_sensor(fresh.get(), channel, type, sensor))
+            return QStringLiteral("the sensor can't be chosen");
+        const QMap<QString, QString> shown = editors_of(fresh.get());
+        if (!fresh->run_save_config(c.file))
+            return QStringLiteral("the page with the sensor chosen saves no file");
+        MemoryProto device;
+        if (!fresh->run_write_eeprom(&device))
+            return QStringLiteral("the page with the sensor chosen writes nothing");
+        c.memory = device.memory;
+        if (!fresh->run_load_config(c.file))
+            return QStringLiteral("the page with the sensor chosen refuses its own file");
+        c.editors = editors_of(fresh.get());
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            if (!it.value().contains(QLatin1String(" hidden")) && it.value() != c.editors.value(it.key()))
+                return QStringLiteral("%1 shows %2 on the page with the sensor chosen, %3 once it loads its own file")
+                    .arg(it.key(), it.value(), c.editors.value(it.key()));
+        }
+        return QString();
+    };
+    c.fault = fault();
+    fresh.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return c;
+}
+
+// Per converter model, each key a channel's sensor decides, left out and
+// then "abc", for each sensor each input channel offers. Within a key the
+// sensors follow one another, so the page that takes each file showed
+// another sensor before it.
+void tst_filegaps::sensor_limits_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("sensor");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<bool>("unreadable");
+    for (int i = 0; i < lines.models.size(); ++i) {
+        if (!is_converter(lines.models.at(i)))
+            continue;
+        const QString name = lines.models.at(i).name;
+        // The sensors each channel with an input offers, by type.
+        struct Offer
+        {
+            int channel;
+            int type;
+            QString sensor;
+        };
+        QList<Offer> offers;
+        {
+            std::unique_ptr<KDevice> page = trip->fresh_page(i);
+            QVERIFY(page);
+            page->ensure_built();
+            for (int channel = 0; channel < 2; ++channel) {
+                auto types = channel_editor<QComboBox>(page.get(), channel, QStringLiteral("sensorTypeCombo"));
+                auto chars = channel_editor<QComboBox>(page.get(), channel, QStringLiteral("sensorCharCombo"));
+                // A channel page that only carries an output has no sensor.
+                if (!types || !chars || types->isHidden())
+                    continue;
+                for (int type = 0; type < types->count(); ++type) {
+                    types->setCurrentIndex(type);
+                    for (int c = 0; c < chars->count(); ++c)
+                        offers.append({channel, type, chars->itemText(c)});
+                }
+            }
+            page.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY2(!offers.isEmpty(), qPrintable(name + QStringLiteral(" offers no sensor")));
+        const QByteArray defaults = model(i).defaults;
+        for (const auto &key : sensor_keys()) {
+            // Only the keys the model's files hold.
+            if (!defaults.contains("\n" + key.first + " = "))
+                continue;
+            for (bool unreadable : {false, true}) {
+                for (const Offer &offer : qAsConst(offers)) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1 channel %2 %3 %4 %5")
+                                                 .arg(name)
+                                                 .arg(offer.channel + 1)
+                                                 .arg(offer.sensor, QString::fromLatin1(key.first),
+                                                      QLatin1String(unreadable ? "= abc" : "left out"))))
+                        << i << offer.channel << offer.type << offer.sensor << key.first << key.second << unreadable;
+                }
+            }
+        }
+    }
+}
+
+// The page loads the file of a fresh page on which the sensor was chosen,
+// with the key left out or "abc": it must save and write what that fresh
+// page saves and writes, and show what that page shows once it has loaded
+// its own file, a value that is no number marked.
+void tst_filegaps::sensor_limits()
+{
+    QFETCH(int, index);
+    QFETCH(int, channel);
+    QFETCH(int, type);
+    QFETCH(QString, sensor);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, editor);
+    QFETCH(bool, unreadable);
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    const Chosen &fresh = chosen(index, channel, type, sensor);
+    QVERIFY2(fresh.fault.isEmpty(), qPrintable(fresh.fault));
+    const QString section = QStringLiteral("Channel %1").arg(channel + 1);
+    const QString edit = section + QLatin1Char('|') + QString::fromLatin1(key) + QLatin1Char('|')
+                         + QLatin1String(unreadable ? "abc" : "<cut>");
+    const QByteArray file = edited(fresh.file, {edit});
+    QVERIFY(file != fresh.file);
+
+    Model &m = model(index);
+    QVERIFY(m.page->run_load_config(file));
+
+    QByteArray saved;
+    QVERIFY2(m.page->run_save_config(saved), "Save refused");
+    const QString difference =
+        first_difference(saved, fresh.file, QStringLiteral("a fresh page with the sensor chosen"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // A value that is no number takes the way of one left out, and its
+    // page saves the same file: the write of the row left out stands for it.
+    if (!unreadable) {
+        MemoryProto device;
+        QVERIFY2(m.page->run_write_eeprom(&device), "Write refused");
+        QVERIFY2(device.memory == fresh.memory,
+                 "the page writes other bytes than a fresh page with the sensor chosen");
+    }
+
+    QMap<QString, QString> expected = fresh.editors;
+    if (unreadable) {
+        QWidget *marked = channel_editor<QWidget>(m.page.get(), channel, editor);
+        QVERIFY(marked);
+        const QString path = editor_name(m.page.get(), marked);
+        QString line = expected.value(path);
+        QVERIFY2(line.endsWith(QLatin1String("style \"\"")), qPrintable(path + QLatin1Char(' ') + line));
+        line.chop(2);
+        expected.insert(path, line + QLatin1Char('"') + unreadable_mark + QLatin1Char('"'));
+    }
+    const QMap<QString, QString> shown = editors_of(m.page.get());
+    QCOMPARE(shown.keys(), expected.keys());
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        QVERIFY2(it.value() == expected.value(it.key()),
+                 qPrintable(QStringLiteral("%1 shows %2, a fresh page with the sensor chosen, its file loaded, %3")
+                                .arg(it.key(), it.value(), expected.value(it.key()))));
+
+    QCOMPARE(boxes.count(), 0);
 }
 
 QTEST_MAIN(tst_filegaps)
