@@ -10,13 +10,21 @@
 // more than making a page. A door that ran its operation first and built
 // after it, or never built, shows here whatever the operation would do.
 //
+// The base's door that only the framework's own walks call,
+// run_absent_row_value, is not inline, so it can't be reached from here: the
+// test that links a line's page code (unbuiltcalls) runs it.
+//
+// Each door runs twice on its page: the second run, on the page the first
+// built, may not build it again (a page that built on every door would lose
+// what the user set on it each time).
+//
 // unbuilt: every public call of the page base made from outside on a page
 // that has not built, the calls that need no widgets first, then every door
 // (the table-driven base's too), as a program of the outside world can make
 // them.
 // None may crash or trip an assertion (in the build that keeps them), and
 // the page builds exactly once, in the first door: a helper that builds it
-// again behind a door shows up as a second build.
+// again behind a door shows up as a second build, at the door that did it.
 //
 // The pages come from the built plug-ins through their create_device, as the
 // program makes them; the device is the in-memory endpoint holding a varied
@@ -129,9 +137,10 @@ KWidgetTreeItem *first_row(KWidgetTreeItem *item)
 }
 
 // Runs one door on the page with a device, a file and arguments the model
-// takes; the result as text.
+// takes; the result as text. probed: a probe stands in for the operation,
+// which then needs no editor of the page.
 QString run_door(KDevice *page, Door door, MemoryProto *device, const QByteArray &file_text,
-                 const QString &folder)
+                 const QString &folder, bool probed = false)
 {
     auto text_of = [](bool value) { return QString::fromLatin1(value ? "true" : "false"); };
     // Every page of the lines is table-driven; the transfer functors' doors
@@ -191,7 +200,7 @@ QString run_door(KDevice *page, Door door, MemoryProto *device, const QByteArray
         if (door == ValueToWidget)
             return text_of(page->run_value_to_widget(item ? item->editor : nullptr,
                                                      item ? item->param_index : 0, &value, true));
-        if (item || !page->is_built())
+        if (item || probed || !page->is_built())
             cfg->run_show_compared_value(item, item ? item->param_index : 0, value);
         return QString();
     }
@@ -255,8 +264,22 @@ void tst_pagedoors::door_builds_first()
         std::unique_ptr<OperationProbe> probe(PageMembers::probe(page.get(), Door(door)));
         QVERIFY(probe && probe->swapped());
         MemoryProto device;
-        run_door(page.get(), Door(door), &device, QByteArray(), folder.path());
-        QCOMPARE(probe->events, (QStringList{QStringLiteral("build"), QStringLiteral("operation on a built page")}));
+        const QString name = QString::fromLatin1(door_names[door]);
+        run_door(page.get(), Door(door), &device, QByteArray(), folder.path(), true);
+        const QString first_run = probe->events.join(QStringLiteral(", "));
+        QVERIFY2(probe->events == (QStringList{QStringLiteral("build"), QStringLiteral("operation on a built page")}),
+                 qPrintable(QStringLiteral("%1 on an unbuilt page must build it, then run its operation; "
+                                           "it ran: %2")
+                                .arg(name, first_run.isEmpty() ? QStringLiteral("nothing") : first_run)));
+        // Once built, the page stays as it is: the same door again runs its
+        // operation alone.
+        run_door(page.get(), Door(door), &device, QByteArray(), folder.path(), true);
+        QVERIFY2(probe->builds() == 1,
+                 qPrintable(QStringLiteral("%1 built the page a second time when run again on the built "
+                                           "page: %2")
+                                .arg(name, probe->events.join(QStringLiteral(", ")))));
+        QCOMPARE(probe->events, (QStringList{QStringLiteral("build"), QStringLiteral("operation on a built page"),
+                                             QStringLiteral("operation on a built page")}));
         // A page the build only counted as built; no operation reached the device.
         QVERIFY(device.calls.isEmpty());
     }
@@ -325,12 +348,17 @@ void tst_pagedoors::unbuilt()
     QVERIFY(!page->is_built());
     QCOMPARE(builds.builds(), 0);
 
-    // Then every door, the first on the unbuilt page: one build for all.
+    // Then every door, the first on the unbuilt page: one build for all. A
+    // door that builds the page again is named at once, before the real
+    // builds of the doors after it add up.
     device.memory = image;
-    for (int door = 0; door < DoorCount; ++door)
+    for (int door = 0; door < DoorCount; ++door) {
         run_door(page.get(), Door(door), &device, file_text, folder.path());
+        QVERIFY2(builds.builds() == 1,
+                 qPrintable(QStringLiteral("%1 left the page with %2 builds, not one")
+                                .arg(QString::fromLatin1(door_names[door])).arg(builds.builds())));
+    }
     QVERIFY(page->is_built());
-    QCOMPARE(builds.builds(), 1);
 
     page.reset();
     // The widgets a page let go of leave with the next turn of the loop.

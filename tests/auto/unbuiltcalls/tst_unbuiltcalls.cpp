@@ -4,6 +4,12 @@
 // builds the page, once, and works on it. What makes a page's widgets (the
 // page frame, the serial form) can't be called from outside at all.
 //
+// The page base's door that only the framework's walks call (a load asks
+// through it what a row the file lacks takes) is no inline one, so the door
+// test of every plug-in (pagedoors) can't reach it; here, with the line's
+// page code linked in, it builds an unbuilt page before its operation, and
+// only the first time.
+//
 // One program per device line (the line's page classes are linked in, and
 // its plug-in's root object makes the pages as the program's loader would);
 // the rows are model x member. The members of the page base that outside
@@ -15,6 +21,7 @@
 #include "kwidgettreeitem.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
+#include "operationprobe.h"
 
 #if defined(UNBUILT_ZVR460)
 #include "kzvr460.h"
@@ -83,6 +90,18 @@ struct outside_build_other_page : std::false_type {};
 template <class T>
 struct outside_build_other_page<T, std::void_t<decltype(T::build_page(std::declval<KSerialDataFace *>()))>>
     : std::true_type {};
+
+// The page's members behind the base's doors, taken where a derived class
+// may name them; never made.
+class BaseMembers : public KCfgDevice
+{
+public:
+    static void (KDevice::*build_member())() { return &BaseMembers::build; }
+    static void (KCfgDevice::*absent_row_member())(QWidget *, int, float *)
+    {
+        return &BaseMembers::absent_row_value;
+    }
+};
 
 // What outside code can do with a serial face it holds: bind its rows,
 // trim its lists, show and hide its compare caption.
@@ -285,6 +304,8 @@ class tst_unbuiltcalls : public QObject
 private slots:
     void initTestCase();
     void widget_makers_out_of_reach();
+    void absent_row_door_builds_first_data();
+    void absent_row_door_builds_first();
     void member_data();
     void member();
     void cleanupTestCase();
@@ -314,6 +335,38 @@ void tst_unbuiltcalls::widget_makers_out_of_reach()
              "(a page's cast by name to KSerialDataFace reaches it)");
     QVERIFY2(!outside_build_other_page<KSerialDataFace>::value,
              "KSerialDataFace::build_page of another face can be called from outside the page classes");
+}
+
+void tst_unbuiltcalls::absent_row_door_builds_first_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const QString &model : qAsConst(models))
+        QTest::newRow(qPrintable(model)) << model;
+}
+
+void tst_unbuiltcalls::absent_row_door_builds_first()
+{
+    QFETCH(QString, model);
+    std::unique_ptr<KDevice> page(plug.create_device(model));
+    QVERIFY(page);
+    QVERIFY(!page->is_built());
+    auto *cfg = static_cast<KCfgDevice *>(page.get());
+    // The probe stands in for the build and for the page's answer; neither
+    // runs, so the page only counts as built.
+    OperationProbe probe(page.get(), BaseMembers::build_member(), false, BaseMembers::absent_row_member());
+    QVERIFY(probe.swapped());
+    float value = 0;
+    cfg->run_absent_row_value(nullptr, 0, &value);
+    const QString first_run = probe.events.join(QStringLiteral(", "));
+    QVERIFY2(probe.events == (QStringList{QStringLiteral("build"), QStringLiteral("operation on a built page")}),
+             qPrintable(QStringLiteral("run_absent_row_value on an unbuilt page must build it, then run "
+                                       "absent_row_value; it ran: %1")
+                            .arg(first_run.isEmpty() ? QStringLiteral("nothing") : first_run)));
+    cfg->run_absent_row_value(nullptr, 0, &value);
+    QVERIFY2(probe.builds() == 1,
+             qPrintable(QStringLiteral("run_absent_row_value built the page a second time when run again "
+                                       "on the built page: %1")
+                            .arg(probe.events.join(QStringLiteral(", ")))));
 }
 
 void tst_unbuiltcalls::member_data()
