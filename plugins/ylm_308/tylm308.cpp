@@ -355,11 +355,15 @@ void TYLM308::set_slave_columns(int count, const QStringList *list)
 
 void TYLM308::slavesQntyChanged(int n)
 {
+    if (!is_built())
+        return;
     set_slave_columns(n);
 }
 
 void TYLM308::slavesAddrChanged()
 {
+    if (!is_built())
+        return;
     commonParamChanged(-1);
 }
 
