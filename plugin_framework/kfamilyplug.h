@@ -15,6 +15,9 @@
 class KFamilyPlug : public QObject, public KDeviceInterface, public KZVRDevPlug
 {
     Q_OBJECT
+    // The interface cast answers here for every root object built on this
+    // base (each also lists it, as a plug-in's root class does).
+    Q_INTERFACES(KDeviceInterface)
 public:
     struct Family
     {

@@ -98,7 +98,7 @@ void TYLM308::build()
     add_tab(title);
     stack->addWidget(build_page());
     add_tab(plc_face->title);
-    stack->addWidget(plc_face->build_page());
+    stack->addWidget(build_page(plc_face));
     connect(tab_bar, &QTabBar::currentChanged, stack, &QStackedLayout::setCurrentIndex);
 
     // The master line: no address of its own, a longer least interval.
@@ -355,11 +355,15 @@ void TYLM308::set_slave_columns(int count, const QStringList *list)
 
 void TYLM308::slavesQntyChanged(int n)
 {
+    if (!is_built())
+        return;
     set_slave_columns(n);
 }
 
 void TYLM308::slavesAddrChanged()
 {
+    if (!is_built())
+        return;
     commonParamChanged(-1);
 }
 

@@ -77,6 +77,9 @@ protected:
     void write_after_upgrade(KProto *proto) override;
 
 private slots:
+    // Slots answer the editors of a built page; invoked by name on a page
+    // that has not built (a string connection, QMetaObject::invokeMethod),
+    // each does nothing: there are no editors yet.
     void slavesQntyChanged(int n);
     void slavesAddrChanged();
 

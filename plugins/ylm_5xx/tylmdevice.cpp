@@ -206,16 +206,22 @@ void TYLMDevice::set_tree_compare(bool on)
 
 void TYLMDevice::commonParamChanged(int)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void TYLMDevice::doubleParamChanged(double)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void TYLMDevice::serialParamChanged(int)
 {
+    if (!is_built())
+        return;
     param_hook();
     param_changed(-1);
 }

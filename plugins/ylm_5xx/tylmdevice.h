@@ -64,6 +64,9 @@ public:
     std::function<void(int ms)> waiter;
 
 protected slots:
+    // Slots answer the editors of a built page; invoked by name on a page
+    // that has not built (a string connection, QMetaObject::invokeMethod),
+    // each does nothing: there are no editors yet.
     void commonParamChanged(int);
     void doubleParamChanged(double);
     void serialParamChanged(int);

@@ -362,18 +362,24 @@ void KZVR370Device::show_compare_sensor(quint8 channel, KSensorRef *ref, const Q
 
 void KZVR370Device::threshold_mode_changed(int index)
 {
+    if (!is_built())
+        return;
     KZVRx7xDevice::threshold_mode_changed(index);
     update_output_combos();
 }
 
 void KZVR370Device::splitting_changed(int index)
 {
+    if (!is_built())
+        return;
     KZVRx7xDevice::splitting_changed(index);
     update_output_combos();
 }
 
 void KZVR370Device::serialParamChanged(int)
 {
+    if (!is_built())
+        return;
     param_hook();
     param_changed(-1);
 }

@@ -44,6 +44,9 @@ protected:
     void preset_splitting();
 
 private slots:
+    // Slots answer the editors of a built page; invoked by name on a page
+    // that has not built (a string connection, QMetaObject::invokeMethod),
+    // each does nothing: there are no editors yet.
     void threshold_mode_changed(int index) override;
     void splitting_changed(int index) override;
     void serialParamChanged(int);

@@ -384,47 +384,65 @@ bool KZVR460::upgrade(KProto *, QByteArray &)
 
 void KZVR460::commonParamChanged(int)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void KZVR460::serialParamChanged(int)
 {
+    if (!is_built())
+        return;
     param_hook();
     param_changed(-1);
 }
 
 void KZVR460::conf_type_changed(int index)
 {
+    if (!is_built())
+        return;
     group_mode_changed(0, index);
 }
 
 void KZVR460::conf_type2_changed(int index)
 {
+    if (!is_built())
+        return;
     group_mode_changed(1, index);
 }
 
 void KZVR460::grp1_barrier_changed(int index)
 {
+    if (!is_built())
+        return;
     set_group_module(index, 0, group_bits[0]);
 }
 
 void KZVR460::grp2_barrier_changed(int index)
 {
+    if (!is_built())
+        return;
     set_group_module(index, 8, group_bits[1]);
 }
 
 void KZVR460::grp1_check_changed(int bit, bool value)
 {
+    if (!is_built())
+        return;
     set_group_channel(0, bit, value);
 }
 
 void KZVR460::grp2_check_changed(int bit, bool value)
 {
+    if (!is_built())
+        return;
     set_group_channel(8, bit, value);
 }
 
 void KZVR460::barrier_combo_changed(int)
 {
+    if (!is_built())
+        return;
     for (int s = 0; s < 16; ++s) {
         if (slot_widgets[s].barrier_combo == sender()) {
             slot_module_changed(s);
@@ -435,6 +453,8 @@ void KZVR460::barrier_combo_changed(int)
 
 void KZVR460::barrier_check_changed()
 {
+    if (!is_built())
+        return;
     update_picture();
     param_changed(-1);
 }

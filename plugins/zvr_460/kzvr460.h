@@ -69,6 +69,9 @@ public:
     int kept_codes[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 private slots:
+    // Slots answer the editors of a built page; invoked by name on a page
+    // that has not built (a string connection, QMetaObject::invokeMethod),
+    // each does nothing: there are no editors yet.
     void commonParamChanged(int);
     void serialParamChanged(int);
     void conf_type_changed(int index);

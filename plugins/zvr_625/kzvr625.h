@@ -86,6 +86,9 @@ protected:
     void fresh_page_built() override;
 
 private slots:
+    // Slots answer the editors of a built page; invoked by name on a page
+    // that has not built (a string connection, QMetaObject::invokeMethod),
+    // each does nothing: there are no editors yet.
     void optical_tx_comm_changed(const QString &text);
     void optical_tx_coding_changed(int);
     void optical_rx_comm_changed(const QString &text);

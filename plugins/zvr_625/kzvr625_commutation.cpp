@@ -52,6 +52,8 @@ void KZVR625::set_directions(int transmit, int receive)
 
 void KZVR625::optical_tx_comm_changed(const QString &text)
 {
+    if (!is_built())
+        return;
     // A combo without a choice (a blank or foreign device, a row the model
     // hides) must not stop the reaction: the other list, the directions and
     // the picture would then keep following an older commutation, and a
@@ -72,6 +74,8 @@ void KZVR625::optical_tx_comm_changed(const QString &text)
 
 void KZVR625::optical_rx_comm_changed(const QString &text)
 {
+    if (!is_built())
+        return;
     const int t = current_commutation(ui->optical_tx_comm_combo);
     const int r = commutation_names.indexOf(text);
     const int c = line_coding_names.indexOf(ui->optical_rx_coding_combo->currentText());
@@ -213,70 +217,98 @@ void KZVR625::clear_style(QWidget *editor)
 
 void KZVR625::optical_tx_coding_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->optical_tx_coding_combo);
 }
 
 void KZVR625::optical_rx_coding_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->optical_rx_coding_combo);
 }
 
 void KZVR625::port1_changed(int)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void KZVR625::port2_changed(int)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void KZVR625::uart_baud_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->baud_rate_combo);
 }
 
 void KZVR625::uart_bit_count_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->uart_bit_count_combo);
 }
 
 void KZVR625::uart_parity_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->parity_combo);
 }
 
 void KZVR625::uart_stop_bit_count_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->stop_bits_combo);
 }
 
 void KZVR625::uart_proto_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->uart_proto_combo);
 }
 
 void KZVR625::uart_role_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->uart_role_combo);
 }
 
 void KZVR625::spi_bit_count_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->spi_bit_count_combo);
 }
 
 void KZVR625::safe_used_changed(int)
 {
+    if (!is_built())
+        return;
     clear_style(ui->safe_used_combo);
 }
 
 void KZVR625::port1_safe_changed(int, bool)
 {
+    if (!is_built())
+        return;
     clear_style(safe1_bits);
 }
 
 void KZVR625::port2_safe_changed(int, bool)
 {
+    if (!is_built())
+        return;
     clear_style(safe2_bits);
 }

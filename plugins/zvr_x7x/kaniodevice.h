@@ -109,6 +109,9 @@ public:
     QObject *test_point_header = nullptr;
 
 private slots:
+    // Slots answer the editors of a built page; invoked by name on a page
+    // that has not built (a string connection, QMetaObject::invokeMethod),
+    // each does nothing: there are no editors yet.
     // The Tools calculator. Each slot that writes the temperature, input or
     // output field holds back those three fields' signals meanwhile.
     void calc_sensorTypeChanged(int index);

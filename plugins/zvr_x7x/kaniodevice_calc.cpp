@@ -251,18 +251,24 @@ void KAnIODevice::tools_sensor_changed(int type_index, int char_index)
 
 void KAnIODevice::calc_sensorTypeChanged(int index)
 {
+    if (!is_built())
+        return;
     if (sent_from_tools())
         tools_sensor_changed(index, 0);
 }
 
 void KAnIODevice::calc_sensorCharChanged(int index)
 {
+    if (!is_built())
+        return;
     if (sent_from_tools())
         tools_sensor_changed(-1, index);
 }
 
 void KAnIODevice::calc_sensor_base_changed(int index)
 {
+    if (!is_built())
+        return;
     if (!sent_from_tools() || !tools_ui)
         return;
     comboPosTo_TR_base(index, tools_char);
@@ -284,6 +290,8 @@ void KAnIODevice::calc_sensor_base_changed(int index)
 
 void KAnIODevice::calc_t_max_changed(double value)
 {
+    if (!is_built())
+        return;
     if (!tools_ui)
         return;
     tools_ui->t_min_spin->setMaximum(value - double(tools_min_span));
@@ -293,6 +301,8 @@ void KAnIODevice::calc_t_max_changed(double value)
 
 void KAnIODevice::calc_t_min_changed(double value)
 {
+    if (!is_built())
+        return;
     if (!tools_ui)
         return;
     tools_ui->t_max_spin->setMinimum(value + double(tools_min_span));
@@ -302,6 +312,8 @@ void KAnIODevice::calc_t_min_changed(double value)
 
 void KAnIODevice::calc_v_max_changed(double value)
 {
+    if (!is_built())
+        return;
     if (!tools_ui)
         return;
     const double span = anio_descr ? double(anio_descr->min_span(KSensorRange::linear_voltage_id)) : 1.0;
@@ -312,6 +324,8 @@ void KAnIODevice::calc_v_max_changed(double value)
 
 void KAnIODevice::calc_v_min_changed(double value)
 {
+    if (!is_built())
+        return;
     if (!tools_ui)
         return;
     const double span = anio_descr ? double(anio_descr->min_span(KSensorRange::linear_voltage_id)) : 1.0;
@@ -322,6 +336,8 @@ void KAnIODevice::calc_v_min_changed(double value)
 
 void KAnIODevice::calc_r_max_changed(double value)
 {
+    if (!is_built())
+        return;
     if (!tools_ui)
         return;
     if (anio_descr) {
@@ -335,6 +351,8 @@ void KAnIODevice::calc_r_max_changed(double value)
 
 void KAnIODevice::calc_r_min_changed(double value)
 {
+    if (!is_built())
+        return;
     if (!tools_ui)
         return;
     if (anio_descr) {
@@ -348,6 +366,8 @@ void KAnIODevice::calc_r_min_changed(double value)
 
 void KAnIODevice::calc_out_changed(int)
 {
+    if (!is_built())
+        return;
     if (!tools_ui)
         return;
     if (tools_sensor()) {
@@ -361,11 +381,15 @@ void KAnIODevice::calc_out_changed(int)
 
 void KAnIODevice::calc_ref_point_count_changed(int)
 {
+    if (!is_built())
+        return;
     update_test_points();
 }
 
 void KAnIODevice::calc_ref_offset_changed(double)
 {
+    if (!is_built())
+        return;
     update_test_points();
 }
 
@@ -373,6 +397,8 @@ void KAnIODevice::calc_ref_offset_changed(double)
 
 void KAnIODevice::calc_temp_changed(double temperature)
 {
+    if (!is_built())
+        return;
     if (!tools_ui || !tools_sensor())
         return;
     Ui::KTOOLS *t = tools_ui;
@@ -387,6 +413,8 @@ void KAnIODevice::calc_temp_changed(double temperature)
 
 void KAnIODevice::calc_input_changed(double input)
 {
+    if (!is_built())
+        return;
     if (!tools_ui || !tools_sensor())
         return;
     Ui::KTOOLS *t = tools_ui;
@@ -401,12 +429,16 @@ void KAnIODevice::calc_input_changed(double input)
 
 void KAnIODevice::calc_tc_temp_changed(double)
 {
+    if (!is_built())
+        return;
     if (tools_ui)
         calc_input_changed(tools_ui->calc_input_spin->value());
 }
 
 void KAnIODevice::calc_output_changed(double output)
 {
+    if (!is_built())
+        return;
     if (!tools_ui)
         return;
     Ui::KTOOLS *t = tools_ui;
@@ -425,6 +457,8 @@ void KAnIODevice::calc_output_changed(double output)
 
 void KAnIODevice::calc_temp_radio_clicked(bool checked)
 {
+    if (!is_built())
+        return;
     if (!checked || !tools_ui)
         return;
     tools_ui->calc_temp_spin->setEnabled(true);
@@ -434,6 +468,8 @@ void KAnIODevice::calc_temp_radio_clicked(bool checked)
 
 void KAnIODevice::calc_input_radio_clicked(bool checked)
 {
+    if (!is_built())
+        return;
     if (!checked || !tools_ui)
         return;
     tools_ui->calc_temp_spin->setEnabled(false);
@@ -443,6 +479,8 @@ void KAnIODevice::calc_input_radio_clicked(bool checked)
 
 void KAnIODevice::calc_output_radio_clicked(bool checked)
 {
+    if (!is_built())
+        return;
     if (!checked || !tools_ui)
         return;
     tools_ui->calc_temp_spin->setEnabled(false);

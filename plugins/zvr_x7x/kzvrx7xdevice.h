@@ -101,6 +101,9 @@ protected:
     static void update_ab_params(Ui::KZVRx7x *form, int power);
 
 private slots:
+    // Slots answer the editors of a built page; invoked by name on a page
+    // that has not built (a string connection, QMetaObject::invokeMethod),
+    // each does nothing: there are no editors yet.
     void inputChanged(int index);
     void sensorTypeChanged(int index);
     void sensorCharChanged(int index);

@@ -93,6 +93,8 @@ int KZVRx7xDevice::range_sender_channel(QDoubleSpinBox *Ui::KZVRx7x::*max_spin,
 
 void KZVRx7xDevice::inputChanged(int index)
 {
+    if (!is_built())
+        return;
     int channel = sender_channel(&Ui::KZVRx7x::inputCombo, "inputCombo");
     if (channel < 0)
         channel = 0;
@@ -104,6 +106,8 @@ void KZVRx7xDevice::inputChanged(int index)
 
 void KZVRx7xDevice::sensorTypeChanged(int index)
 {
+    if (!is_built())
+        return;
     int channel = sender_channel(&Ui::KZVRx7x::sensorTypeCombo, "sensorTypeCombo");
     if (channel < 0)
         channel = 0;
@@ -112,6 +116,8 @@ void KZVRx7xDevice::sensorTypeChanged(int index)
 
 void KZVRx7xDevice::sensorCharChanged(int index)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::sensorCharCombo, "sensorCharCombo");
     if (channel < 0)
         return;
@@ -120,6 +126,8 @@ void KZVRx7xDevice::sensorCharChanged(int index)
 
 void KZVRx7xDevice::sensor_base_changed(int index)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::sensor_base_combo, "sensor_base_combo");
     if (channel < 0 || channel > 1)
         return;
@@ -170,6 +178,8 @@ void KZVRx7xDevice::mark_range_spans(int channel)
 
 void KZVRx7xDevice::tLimitChanged(double)
 {
+    if (!is_built())
+        return;
     const int channel = range_sender_channel(&Ui::KZVRx7x::t_max_spin, &Ui::KZVRx7x::t_min_spin, "t_min_spin");
     if (channel < 0 || channel > 1)
         return;
@@ -179,6 +189,8 @@ void KZVRx7xDevice::tLimitChanged(double)
 
 void KZVRx7xDevice::vLimitChanged(double)
 {
+    if (!is_built())
+        return;
     const int channel = range_sender_channel(&Ui::KZVRx7x::v_max_spin, &Ui::KZVRx7x::v_min_spin, "v_min_spin");
     if (channel < 0)
         return;
@@ -188,6 +200,8 @@ void KZVRx7xDevice::vLimitChanged(double)
 
 void KZVRx7xDevice::rLimitChanged(double)
 {
+    if (!is_built())
+        return;
     const int channel = range_sender_channel(&Ui::KZVRx7x::r_max_spin, &Ui::KZVRx7x::r_min_spin, "r_min_spin");
     if (channel < 0)
         return;
@@ -197,6 +211,8 @@ void KZVRx7xDevice::rLimitChanged(double)
 
 void KZVRx7xDevice::conn_type_changed(int)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::conn_combo, "conn_combo");
     if (channel < 0)
         return;
@@ -214,6 +230,8 @@ void KZVRx7xDevice::conn_type_changed(int)
 
 void KZVRx7xDevice::wire_comp_changed(int)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::wire_comp_combo, "wire_comp_combo");
     if (channel < 0)
         return;
@@ -223,6 +241,8 @@ void KZVRx7xDevice::wire_comp_changed(int)
 
 void KZVRx7xDevice::wire_res_changed(double value)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::wire_res_spin, "wire_res_spin");
     if (channel < 0)
         return;
@@ -232,6 +252,8 @@ void KZVRx7xDevice::wire_res_changed(double value)
 
 void KZVRx7xDevice::wire_temp_changed(double value)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::wire_temp_spin, "wire_temp_spin");
     if (channel < 0)
         return;
@@ -241,6 +263,8 @@ void KZVRx7xDevice::wire_temp_changed(double value)
 
 void KZVRx7xDevice::tc_comp_changed(int)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::tc_comp_combo, "tc_comp_combo");
     if (channel < 0)
         return;
@@ -250,11 +274,15 @@ void KZVRx7xDevice::tc_comp_changed(int)
 
 void KZVRx7xDevice::tc_temp_changed(double)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void KZVRx7xDevice::out_changed(int)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::out_combo, "out_combo");
     if (channel < 0)
         return;
@@ -264,11 +292,15 @@ void KZVRx7xDevice::out_changed(int)
 
 void KZVRx7xDevice::freq_changed(int)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void KZVRx7xDevice::output_action_changed(int)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::output_action_combo, "output_action_combo");
     if (channel < 0)
         return;
@@ -278,6 +310,8 @@ void KZVRx7xDevice::output_action_changed(int)
 
 void KZVRx7xDevice::filter_changed(int)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::filter_combo, "filter_combo");
     if (channel < 0)
         return;
@@ -287,11 +321,15 @@ void KZVRx7xDevice::filter_changed(int)
 
 void KZVRx7xDevice::avg_window_changed(int)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void KZVRx7xDevice::ab_power_changed(int value)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::ab_power_spin, "ab_power_spin");
     if (channel < 0)
         return;
@@ -301,21 +339,29 @@ void KZVRx7xDevice::ab_power_changed(int value)
 
 void KZVRx7xDevice::ab_alpha_changed(double)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void KZVRx7xDevice::ab_beta_changed(double)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void KZVRx7xDevice::glitch_changed(int)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
 void KZVRx7xDevice::glitch_duration_changed(int)
 {
+    if (!is_built())
+        return;
     param_changed(-1);
 }
 
@@ -324,6 +370,8 @@ void KZVRx7xDevice::glitch_duration_changed(int)
 // by their own connection.
 void KZVRx7xDevice::low_thr_changed(int value)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::low_threshold_spin, "low_threshold_spin");
     if (channel < 0)
         return;
@@ -338,6 +386,8 @@ void KZVRx7xDevice::low_thr_changed(int value)
 
 void KZVRx7xDevice::high_thr_changed(int value)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::high_threshold_spin, "high_threshold_spin");
     if (channel < 0)
         return;
@@ -352,6 +402,8 @@ void KZVRx7xDevice::high_thr_changed(int value)
 
 void KZVRx7xDevice::threshold_mode_changed(int)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::threshold_combo, "threshold_combo");
     param_changed(-1);
     if (channel < 0)
@@ -362,6 +414,8 @@ void KZVRx7xDevice::threshold_mode_changed(int)
 
 void KZVRx7xDevice::splitting_changed(int)
 {
+    if (!is_built())
+        return;
     const int channel = sender_channel(&Ui::KZVRx7x::splitting_combo, "splitting_combo");
     if (channel < 0)
         return;
@@ -373,6 +427,8 @@ void KZVRx7xDevice::splitting_changed(int)
 
 void KZVRx7xDevice::tabChanged(int index)
 {
+    if (!is_built())
+        return;
     const int tools = tools_tab_index();
     if (tools != previous_tab && tools == index && previous_tab != -1) {
         const int channel = tools == 0 ? previous_tab - 1 : previous_tab;

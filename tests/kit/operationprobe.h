@@ -13,8 +13,10 @@
 // tells whether the page counted as built when it began. The operation
 // itself does not run (it answers false, 0 or nothing); the build runs when
 // run_build says so, else the page only counts as built afterwards, without
-// its widgets, which is all a destructor needs. While a probe lives, every
-// page of the same class calls it; one probe at a time.
+// its widgets, which is all a destructor needs. A second build is only
+// noted, never run: it is the fault a test looks for, and the page's real
+// build made again over its widgets could take the test's whole time. While
+// a probe lives, every page of the same class calls it; one probe at a time.
 class OperationProbe
 {
 public:
@@ -66,7 +68,7 @@ private:
     static void record_build(KDevice *page)
     {
         current->events << QStringLiteral("build");
-        if (current->run_build)
+        if (current->run_build && current->builds() == 1)
             reinterpret_cast<void (*)(KDevice *)>(current->build_slot->original())(page);
     }
 

@@ -32,10 +32,18 @@ public:
     mutable QSet<QString> asked;
 };
 
+// The face as a device page's build uses it: only the page's own code makes
+// the form.
+struct Face : KSerialDataFace
+{
+    using KSerialDataFace::KSerialDataFace;
+    using KSerialDataFace::build_page;
+};
+
 struct Page
 {
     explicit Page(quint32 isolated = 0) : face(isolated), widget(face.build_page()) {}
-    KSerialDataFace face;
+    Face face;
     std::unique_ptr<QWidget> widget;
     Ui::KSerial &form() { return *face.form; }
     QWidget *find(const QString &name) { return widget->findChild<QWidget *>(name); }
@@ -296,8 +304,8 @@ void tst_kserialdataface::titles_and_translation_contexts()
 {
     RecordingTranslator translator;
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    KSerialDataFace plain(0);
-    KSerialDataFace named("Modbus RTU", 1);
+    Face plain(0);
+    Face named("Modbus RTU", 1);
     std::unique_ptr<QWidget> widget(plain.build_page());
     QCoreApplication::removeTranslator(&translator);
 

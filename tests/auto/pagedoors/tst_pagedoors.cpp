@@ -10,13 +10,29 @@
 // more than making a page. A door that ran its operation first and built
 // after it, or never built, shows here whatever the operation would do.
 //
+// The base's door that only the framework's own walks call,
+// run_absent_row_value, is not inline, so it can't be reached from here: the
+// test that links a line's page code (unbuiltcalls) runs it.
+//
+// Each door runs twice on its page: the second run, on the page the first
+// built, may not build it again (a page that built on every door would lose
+// what the user set on it each time).
+//
 // unbuilt: every public call of the page base made from outside on a page
 // that has not built, the calls that need no widgets first, then every door
 // (the table-driven base's too), as a program of the outside world can make
 // them.
 // None may crash or trip an assertion (in the build that keeps them), and
 // the page builds exactly once, in the first door: a helper that builds it
-// again behind a door shows up as a second build.
+// again behind a door shows up as a second build, at the door that did it.
+//
+// slots_by_name: every slot of every model's page, invoked by name as a
+// string connection or QMetaObject::invokeMethod reaches it, on a page that
+// has not built. Each does nothing there: no crash, no build, no change
+// reported, no widget made, no message box. The slots are those the page's
+// meta-object lists after QObject's own, so a new slot is covered as soon as
+// it is declared; they run in a child process of this program, so that one
+// that crashes is named and the others still run.
 //
 // The pages come from the built plug-ins through their create_device, as the
 // program makes them; the device is the in-memory endpoint holding a varied
@@ -32,14 +48,20 @@
 #include "operationprobe.h"
 #include "roundtrip.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QMetaMethod>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -129,9 +151,10 @@ KWidgetTreeItem *first_row(KWidgetTreeItem *item)
 }
 
 // Runs one door on the page with a device, a file and arguments the model
-// takes; the result as text.
+// takes; the result as text. probed: a probe stands in for the operation,
+// which then needs no editor of the page.
 QString run_door(KDevice *page, Door door, MemoryProto *device, const QByteArray &file_text,
-                 const QString &folder)
+                 const QString &folder, bool probed = false)
 {
     auto text_of = [](bool value) { return QString::fromLatin1(value ? "true" : "false"); };
     // Every page of the lines is table-driven; the transfer functors' doors
@@ -191,13 +214,144 @@ QString run_door(KDevice *page, Door door, MemoryProto *device, const QByteArray
         if (door == ValueToWidget)
             return text_of(page->run_value_to_widget(item ? item->editor : nullptr,
                                                      item ? item->param_index : 0, &value, true));
-        if (item || !page->is_built())
+        if (item || probed || !page->is_built())
             cfg->run_show_compared_value(item, item ? item->param_index : 0, value);
         return QString();
     }
     case DoorCount: break;
     }
     return QString();
+}
+
+// Set in a child process of this program: "<model> <first slot>" (see
+// probe_slots).
+const char *const slot_probe_variable = "PAGEDOORS_SLOT_PROBE";
+
+// The slots the page's class and its bases declare after QObject's own, in
+// the meta-object's order.
+QVector<QMetaMethod> page_slots(const QObject *page)
+{
+    QVector<QMetaMethod> found;
+    const QMetaObject *meta = page->metaObject();
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Slot)
+            found << method;
+    }
+    return found;
+}
+
+// Invokes the slot by its meta-method, as a string connection does, with a
+// default value of each argument's type (a null pointer for a pointer type
+// Qt does not know). False, with the reason, when it could not be invoked.
+bool invoke_with_defaults(QObject *object, const QMetaMethod &method, QString *error)
+{
+    constexpr int most = 10;
+    const int count = method.parameterCount();
+    if (count > most) {
+        *error = QStringLiteral("takes more arguments than a slot invoked by name can get");
+        return false;
+    }
+    const QList<QByteArray> names = method.parameterTypes();
+    int types[most] = {};
+    void *values[most] = {};
+    void *null_pointers[most] = {};
+    QGenericArgument arguments[most];
+    bool made = true;
+    for (int i = 0; i < count; ++i) {
+        types[i] = method.parameterType(i);
+        if (types[i] != QMetaType::UnknownType && types[i] != QMetaType::Void) {
+            // Made in zeroed memory: Qt constructs a number without giving
+            // it a value, and every run must hand a slot the same 0.
+            const int size = QMetaType::sizeOf(types[i]);
+            values[i] = ::operator new(std::size_t(size));
+            std::memset(values[i], 0, std::size_t(size));
+            QMetaType::construct(types[i], values[i], nullptr);
+            arguments[i] = QGenericArgument(names.at(i).constData(), values[i]);
+        } else if (names.at(i).endsWith('*')) {
+            arguments[i] = QGenericArgument(names.at(i).constData(), &null_pointers[i]);
+        } else {
+            *error = QStringLiteral("takes an argument of a type Qt can't make: %1")
+                         .arg(QString::fromLatin1(names.at(i)));
+            made = false;
+            break;
+        }
+    }
+    bool invoked = false;
+    if (made) {
+        invoked = method.invoke(object, Qt::DirectConnection, arguments[0], arguments[1], arguments[2],
+                                arguments[3], arguments[4], arguments[5], arguments[6], arguments[7],
+                                arguments[8], arguments[9]);
+        if (!invoked)
+            *error = QStringLiteral("could not be invoked");
+    }
+    for (int i = 0; i < count; ++i) {
+        if (values[i]) {
+            QMetaType::destruct(types[i], values[i]);
+            ::operator delete(values[i]);
+        }
+    }
+    return invoked;
+}
+
+void report(const QByteArray &line)
+{
+    // Flushed line by line: the parent reads how far a child that crashed got.
+    std::fputs(line.constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// The child's part of slots_by_name: the slots of one model's unbuilt page
+// from the given one on, one at a time. Each is announced ("slot <index>
+// <signature>") before it runs and answered after it ("done <index>" or
+// "fault <index> <what it did>"); a slot that crashes leaves its
+// announcement unanswered. First comes "slots <count>".
+int probe_slots(const QByteArray &request)
+{
+    const QList<QByteArray> words = request.split(' ');
+    const int model = words.value(0).toInt();
+    const int first = words.value(1).toInt();
+    DeviceLines lines;
+    QString error;
+    if (!lines.load(QCoreApplication::applicationDirPath() + QStringLiteral("/plugins"), &error)) {
+        report("error " + error.toUtf8());
+        return 1;
+    }
+    std::unique_ptr<KDevice> page = lines.create(model);
+    if (!page || page->is_built()) {
+        report("error no unbuilt page of model " + QByteArray::number(model));
+        return 1;
+    }
+    int changes = 0;
+    QObject::connect(page.get(), &KDevice::modified, [&changes] { ++changes; });
+    // A box a slot opens would wait for a person; it is answered, and counted.
+    MessageBoxAnswerer boxes(QMessageBox::No);
+    const QVector<QMetaMethod> found = page_slots(page.get());
+    report("slots " + QByteArray::number(found.size()));
+    const int widgets = QApplication::allWidgets().size();
+    for (int i = first; i < found.size(); ++i) {
+        const QByteArray index = QByteArray::number(i);
+        report("slot " + index + ' ' + found.at(i).methodSignature());
+        QString fault;
+        QStringList done;
+        if (!invoke_with_defaults(page.get(), found.at(i), &fault))
+            done << fault;
+        if (page->is_built())
+            done << QStringLiteral("built the page");
+        if (changes)
+            done << QStringLiteral("reported a change of the page (modified)");
+        if (boxes.count())
+            done << QStringLiteral("opened a message box: %1").arg(boxes.last().text);
+        if (page->page || QApplication::allWidgets().size() != widgets)
+            done << QStringLiteral("made widgets");
+        report(done.isEmpty() ? "done " + index : "fault " + index + ' ' + done.join(QStringLiteral("; ")).toUtf8());
+        if (!done.isEmpty())
+            return 0; // the page is no longer what the next slot must meet
+    }
+    page.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
 }
 
 } // namespace
@@ -212,6 +366,8 @@ private slots:
     void door_builds_first();
     void unbuilt_data();
     void unbuilt();
+    void slots_by_name_data();
+    void slots_by_name();
 
 private:
     DeviceLines lines;
@@ -255,8 +411,22 @@ void tst_pagedoors::door_builds_first()
         std::unique_ptr<OperationProbe> probe(PageMembers::probe(page.get(), Door(door)));
         QVERIFY(probe && probe->swapped());
         MemoryProto device;
-        run_door(page.get(), Door(door), &device, QByteArray(), folder.path());
-        QCOMPARE(probe->events, (QStringList{QStringLiteral("build"), QStringLiteral("operation on a built page")}));
+        const QString name = QString::fromLatin1(door_names[door]);
+        run_door(page.get(), Door(door), &device, QByteArray(), folder.path(), true);
+        const QString first_run = probe->events.join(QStringLiteral(", "));
+        QVERIFY2(probe->events == (QStringList{QStringLiteral("build"), QStringLiteral("operation on a built page")}),
+                 qPrintable(QStringLiteral("%1 on an unbuilt page must build it, then run its operation; "
+                                           "it ran: %2")
+                                .arg(name, first_run.isEmpty() ? QStringLiteral("nothing") : first_run)));
+        // Once built, the page stays as it is: the same door again runs its
+        // operation alone.
+        run_door(page.get(), Door(door), &device, QByteArray(), folder.path(), true);
+        QVERIFY2(probe->builds() == 1,
+                 qPrintable(QStringLiteral("%1 built the page a second time when run again on the built "
+                                           "page: %2")
+                                .arg(name, probe->events.join(QStringLiteral(", ")))));
+        QCOMPARE(probe->events, (QStringList{QStringLiteral("build"), QStringLiteral("operation on a built page"),
+                                             QStringLiteral("operation on a built page")}));
         // A page the build only counted as built; no operation reached the device.
         QVERIFY(device.calls.isEmpty());
     }
@@ -325,17 +495,123 @@ void tst_pagedoors::unbuilt()
     QVERIFY(!page->is_built());
     QCOMPARE(builds.builds(), 0);
 
-    // Then every door, the first on the unbuilt page: one build for all.
+    // Then every door, the first on the unbuilt page: one build for all. A
+    // door that builds the page again is named at once, before the real
+    // builds of the doors after it add up.
     device.memory = image;
-    for (int door = 0; door < DoorCount; ++door)
+    for (int door = 0; door < DoorCount; ++door) {
         run_door(page.get(), Door(door), &device, file_text, folder.path());
+        QVERIFY2(builds.builds() == 1,
+                 qPrintable(QStringLiteral("%1 left the page with %2 builds, not one")
+                                .arg(QString::fromLatin1(door_names[door])).arg(builds.builds())));
+    }
     QVERIFY(page->is_built());
-    QCOMPARE(builds.builds(), 1);
 
     page.reset();
     // The widgets a page let go of leave with the next turn of the loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QTEST_MAIN(tst_pagedoors)
+void tst_pagedoors::slots_by_name_data()
+{
+    unbuilt_data();
+}
+
+void tst_pagedoors::slots_by_name()
+{
+    QFETCH(int, model);
+    // A child runs the slots from `first` on and stops after a slot that
+    // crashed or did something; the next child goes on after that slot.
+    QStringList faults;
+    int count = -1;
+    int answered = 0;
+    int first = 0;
+    while (count < 0 || first < count) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(slot_probe_variable), QStringLiteral("%1 %2").arg(model).arg(first));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        // Far beyond what every slot of a page takes on a busy machine; a
+        // slot that waits for something that never comes is named.
+        const bool ended = child.waitForFinished(300000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        int running = -1;
+        QByteArray running_slot;
+        int next = -1;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const int space = line.indexOf(' ');
+            const QByteArray word = line.left(space);
+            const QByteArray rest = space < 0 ? QByteArray() : line.mid(space + 1);
+            if (word == "error") {
+                QFAIL(rest.constData());
+            } else if (word == "slots") {
+                count = rest.toInt();
+            } else if (word == "slot") {
+                running = rest.left(rest.indexOf(' ')).toInt();
+                running_slot = rest.mid(rest.indexOf(' ') + 1);
+            } else if (word == "done") {
+                ++answered;
+                running = -1;
+            } else if (word == "fault") {
+                faults << QStringLiteral("%1 %2").arg(QString::fromLatin1(running_slot),
+                                                       QString::fromUtf8(rest.mid(rest.indexOf(' ') + 1)));
+                ++answered;
+                next = running + 1;
+                running = -1;
+            }
+        }
+        const QByteArray errors = child.readAllStandardError();
+        if (running >= 0) {
+            // What the child said of its end: a failed assertion, a
+            // sanitizer's finding or Qt's fatal message.
+            QString said;
+            for (const QByteArray &line : errors.split('\n')) {
+                if (line.contains("ASSERT") || line.contains("ERROR") || line.contains("runtime error")
+                    || line.contains("Fatal")) {
+                    said = QStringLiteral(": ") + QString::fromLocal8Bit(line.trimmed().left(300));
+                    break;
+                }
+            }
+            faults << QStringLiteral("%1 %2%3").arg(QString::fromLatin1(running_slot),
+                                                     ended ? QStringLiteral("crashed") : QStringLiteral("never returned"),
+                                                     said);
+            next = running + 1;
+        } else if (next < 0) {
+            // Every slot answered: the child must also have ended well.
+            QVERIFY2(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                     qPrintable(QStringLiteral("the child ended badly after the slots: %1")
+                                    .arg(QString::fromLocal8Bit(errors.right(4000)))));
+            next = count;
+        }
+        QVERIFY2(count >= 0, qPrintable(QStringLiteral("the child listed no slots: %1")
+                                            .arg(QString::fromLocal8Bit(errors.right(4000)))));
+        QVERIFY(next > first || count == 0);
+        first = next;
+    }
+    // Every page has slots for its editors; none found means none was run.
+    QVERIFY(count > 0);
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("slots invoked by name on the unbuilt page of %1 did something:\n  %2")
+                            .arg(lines.models.at(model).name, faults.join(QStringLiteral("\n  ")))));
+    QCOMPARE(answered, count);
+}
+
+// A child started by slots_by_name runs the slots it is given instead of the
+// tests.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const QByteArray request = qgetenv(slot_probe_variable);
+    if (!request.isEmpty())
+        return probe_slots(request);
+    tst_pagedoors test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pagedoors.moc"

@@ -1,7 +1,14 @@
 // Every public member of a device line's page classes, called from outside
 // on a page that has not built yet, as another part of the program could
-// call it: none may crash, and a door run afterwards still builds the page,
-// once, and works on it.
+// call it: none may crash or make widgets, and a door run afterwards still
+// builds the page, once, and works on it. What makes a page's widgets (the
+// page frame, the serial form) can't be called from outside at all.
+//
+// The page base's door that only the framework's walks call (a load asks
+// through it what a row the file lacks takes) is no inline one, so the door
+// test of every plug-in (pagedoors) can't reach it; here, with the line's
+// page code linked in, it builds an unbuilt page before its operation, and
+// only the first time.
 //
 // One program per device line (the line's page classes are linked in, and
 // its plug-in's root object makes the pages as the program's loader would);
@@ -10,8 +17,11 @@
 // shared by that model's rows; the last row of a model runs a door on it.
 #include "kcfgdevice.h"
 #include "kdevice.h"
+#include "kserialdataface.h"
+#include "kwidgettreeitem.h"
 #include "memoryproto.h"
 #include "messageboxanswerer.h"
+#include "operationprobe.h"
 
 #if defined(UNBUILT_ZVR460)
 #include "kzvr460.h"
@@ -49,6 +59,7 @@ using Page = KZVR370Device;
 #error "no device line chosen"
 #endif
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -59,8 +70,53 @@ using Page = KZVR370Device;
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace {
+
+// Whether code outside the classes can call these members of T: the access
+// check is part of the substitution, so a protected member answers false.
+template <class T, class = void>
+struct outside_create_page : std::false_type {};
+template <class T>
+struct outside_create_page<T, std::void_t<decltype(std::declval<T &>().create_page())>> : std::true_type {};
+template <class T, class = void>
+struct outside_build_page : std::false_type {};
+template <class T>
+struct outside_build_page<T, std::void_t<decltype(std::declval<T &>().build_page())>> : std::true_type {};
+template <class T, class = void>
+struct outside_build_other_page : std::false_type {};
+template <class T>
+struct outside_build_other_page<T, std::void_t<decltype(T::build_page(std::declval<KSerialDataFace *>()))>>
+    : std::true_type {};
+
+// The page's members behind the base's doors, taken where a derived class
+// may name them; never made.
+class BaseMembers : public KCfgDevice
+{
+public:
+    static void (KDevice::*build_member())() { return &BaseMembers::build; }
+    static void (KCfgDevice::*absent_row_member())(QWidget *, int, float *)
+    {
+        return &BaseMembers::absent_row_value;
+    }
+};
+
+// What outside code can do with a serial face it holds: bind its rows,
+// trim its lists, show and hide its compare caption.
+void use_face(KSerialDataFace *face)
+{
+    KWidgetTreeItem parent(-1, 2, nullptr, nullptr, nullptr, nullptr, false, true);
+    face->add_serial_items(&parent, 0, 1, 2, 3, 4, 5, 6);
+    // No form, no rows to bind.
+    QVERIFY(parent.children.isEmpty());
+    face->set_short_baud_list();
+    face->hide_modbus_extras();
+    face->set_compare_title(QStringLiteral("Device settings"));
+    face->hide_compare_title();
+    face->param_hook();
+}
 
 struct Member
 {
@@ -96,6 +152,11 @@ QVector<Member> members()
              page->model_description();
              page->model_picture();
          }},
+        // A page's cast by name reaches its serial face, where it has one.
+        {"KSerialDataFace through qt_metacast", [](Page *page, MemoryProto *) {
+             if (auto *face = static_cast<KSerialDataFace *>(page->qt_metacast("KSerialDataFace")))
+                 use_face(face);
+         }},
     };
 #if defined(UNBUILT_ZVR460)
     list += {
@@ -124,6 +185,10 @@ QVector<Member> members()
              QVERIFY(!page->upload_records(nullptr, QByteArray::fromHex("000301")));
          }},
 #if defined(UNBUILT_YLM308)
+        {"TYLM308::plc_face", [](Page *page, MemoryProto *) {
+             QVERIFY(page->plc_face);
+             use_face(page->plc_face);
+         }},
         {"TYLM308::swap_word_params", [](Page *, MemoryProto *) {
              float value = 1;
              for (int row = 0; row <= Page::SlavesQuantity; ++row)
@@ -238,6 +303,9 @@ class tst_unbuiltcalls : public QObject
 
 private slots:
     void initTestCase();
+    void widget_makers_out_of_reach();
+    void absent_row_door_builds_first_data();
+    void absent_row_door_builds_first();
     void member_data();
     void member();
     void cleanupTestCase();
@@ -254,6 +322,51 @@ void tst_unbuiltcalls::initTestCase()
 {
     models = plug.device_list();
     QVERIFY(!models.isEmpty());
+}
+
+void tst_unbuiltcalls::widget_makers_out_of_reach()
+{
+    // Reached from outside, each would make its widgets on a page that has
+    // not built, and the build would make them again.
+    QVERIFY2(!outside_create_page<KCfgDevice>::value && !outside_create_page<Page>::value,
+             "KCfgDevice::create_page can be called from outside the page classes");
+    QVERIFY2(!outside_build_page<KSerialDataFace>::value && !outside_build_page<Page>::value,
+             "KSerialDataFace::build_page can be called from outside the page classes "
+             "(a page's cast by name to KSerialDataFace reaches it)");
+    QVERIFY2(!outside_build_other_page<KSerialDataFace>::value,
+             "KSerialDataFace::build_page of another face can be called from outside the page classes");
+}
+
+void tst_unbuiltcalls::absent_row_door_builds_first_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const QString &model : qAsConst(models))
+        QTest::newRow(qPrintable(model)) << model;
+}
+
+void tst_unbuiltcalls::absent_row_door_builds_first()
+{
+    QFETCH(QString, model);
+    std::unique_ptr<KDevice> page(plug.create_device(model));
+    QVERIFY(page);
+    QVERIFY(!page->is_built());
+    auto *cfg = static_cast<KCfgDevice *>(page.get());
+    // The probe stands in for the build and for the page's answer; neither
+    // runs, so the page only counts as built.
+    OperationProbe probe(page.get(), BaseMembers::build_member(), false, BaseMembers::absent_row_member());
+    QVERIFY(probe.swapped());
+    float value = 0;
+    cfg->run_absent_row_value(nullptr, 0, &value);
+    const QString first_run = probe.events.join(QStringLiteral(", "));
+    QVERIFY2(probe.events == (QStringList{QStringLiteral("build"), QStringLiteral("operation on a built page")}),
+             qPrintable(QStringLiteral("run_absent_row_value on an unbuilt page must build it, then run "
+                                       "absent_row_value; it ran: %1")
+                            .arg(first_run.isEmpty() ? QStringLiteral("nothing") : first_run)));
+    cfg->run_absent_row_value(nullptr, 0, &value);
+    QVERIFY2(probe.builds() == 1,
+             qPrintable(QStringLiteral("run_absent_row_value built the page a second time when run again "
+                                       "on the built page: %1")
+                            .arg(probe.events.join(QStringLiteral(", ")))));
 }
 
 void tst_unbuiltcalls::member_data()
@@ -287,11 +400,16 @@ void tst_unbuiltcalls::member()
     MessageBoxAnswerer boxes(QMessageBox::Yes);
     MemoryProto device;
     if (member < calls.size()) {
+        const int widgets = QApplication::allWidgets().size();
         calls.at(member).call(static_cast<Page *>(page.get()), &device);
         if (QTest::currentTestFailed())
             return;
-        // No member but a door builds the page.
+        // No member but a door builds the page, or makes its widgets.
         QVERIFY(!page->is_built());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!page->page && QApplication::allWidgets().size() == widgets,
+                 qPrintable(QStringLiteral("%1 made widgets on the unbuilt page")
+                                .arg(QString::fromLatin1(calls.at(member).name))));
         return;
     }
     // After all of them, a door still builds the page and works on it.
