@@ -39,7 +39,6 @@ void tst_zvr625plug::metadata_and_casts()
     const QStringList wrong = built.identity_mismatches(
         QStringLiteral("zvr_625_plug"), QStringLiteral("KZVR625Plug"), {QStringLiteral("zvr_625_plug")});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    QObject *root = loader.instance();
     QCOMPARE(plugin->group_picture(), QStringLiteral(":/zvr625/group"));
 }
 
