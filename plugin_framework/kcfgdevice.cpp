@@ -162,6 +162,18 @@ void KCfgDevice::keep_fresh_values(KWidgetTreeItem *root)
     root->apply(keeper);
 }
 
+void KCfgDevice::drop_value_marks(KWidgetTreeItem *root,
+                                  const std::function<bool(const QWidget *editor)> &resets)
+{
+    if (!root)
+        return;
+    QWidget *editor = root->editor;
+    if (editor && editor->styleSheet() == QLatin1String(out_of_range_style) && (!resets || resets(editor)))
+        editor->setStyleSheet(QString());
+    for (KWidgetTreeItem *child : qAsConst(root->children))
+        drop_value_marks(child, resets);
+}
+
 void KCfgDevice::fresh_page_built()
 {
     keep_fresh_values(tree_root);

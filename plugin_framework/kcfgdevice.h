@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 class QGridLayout;
 class QStackedLayout;
 class KConfigNode;
@@ -140,6 +142,14 @@ protected:
     // Keeps the values of root's rows as they are now; the page's own trees
     // beside tree_root are kept by the page's fresh_page_built.
     void keep_fresh_values(KWidgetTreeItem *root);
+    // Takes the mark of a value read or loaded that its editor could not
+    // hold off the editors of root's rows (those `resets` names, every one
+    // without it). Reset defaults calls it first: the values it puts in are
+    // the page's own, and an editor whose default is the value it already
+    // showed emits no change, so the mark would stay on a value a fresh
+    // page shows unmarked. A mark the reset itself gives stays.
+    void drop_value_marks(KWidgetTreeItem *root,
+                          const std::function<bool(const QWidget *editor)> &resets = {});
     void fresh_page_built() override;
 
     bool can_save_config() override { return offers & SaveConfig; }

@@ -87,6 +87,7 @@ bool TYLMDevice::reset_defaults(bool flag)
 {
     if (flag)
         return false;
+    drop_value_marks(tree_root);
     load_defaults();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;

@@ -605,6 +605,13 @@ void tst_keptsettings::converter_mark_stays_until_its_editor_changes()
     QVERIFY(trip->take(page.get(), RoundTrip::Source(source), varied));
     QVERIFY(spin->styleSheet() != value_mark);
 
+    // And Reset defaults, which puts in the page's own values, also where
+    // the default is the value the editor shows clamped (no change to
+    // take the mark with it).
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), input));
+    QCOMPARE(spin->styleSheet(), value_mark);
+    QVERIFY(page->run_reset_defaults(false));
+    QVERIFY(spin->styleSheet() != value_mark);
     QCOMPARE(boxes.count(), 0);
 }
 
