@@ -174,6 +174,12 @@ void KCfgDevice::drop_value_marks(KWidgetTreeItem *root,
         drop_value_marks(child, resets);
 }
 
+void KCfgDevice::end_shown_compare()
+{
+    if (tree_root->compare_mode)
+        end_compare(true);
+}
+
 void KCfgDevice::fresh_page_built()
 {
     keep_fresh_values(tree_root);
@@ -206,13 +212,18 @@ void KCfgDevice::widgets_to_config(KConfigNode *)
     walk(wtc, wtc.data);
 }
 
-KConfigNode *KCfgDevice::read_config(bool, const QByteArray &text, const QString &)
+KConfigNode *KCfgDevice::read_config(bool compare, const QByteArray &text, const QString &)
 {
     KConfigNode *tree = parse_config(text);
     if (!tree)
         return nullptr;
-    if (check_file_type(tree))
+    if (check_file_type(tree)) {
+        // Overriders show parts of the file's compare as soon as this
+        // returns (a converter its channels' sensors).
+        if (compare)
+            end_shown_compare();
         return tree;
+    }
     delete tree;
     refuse_file();
     return nullptr;

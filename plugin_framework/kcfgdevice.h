@@ -109,6 +109,12 @@ protected:
     // Reads and checks a file for comparison and points ccw at it; the caller
     // walks ccw and deletes the returned tree. Null when the file can't be used.
     KConfigNode *open_compare_file(QIODevice *file);
+    // A compare that starts while another is shown (the window offers both
+    // compare buttons until Back) ends that one first, as Back would: where
+    // the new compare has nothing to show (a channel or a list its file
+    // lacks), the old one's header, values and marks would stay. Called once
+    // the new compare is sure to be shown: one that fails leaves the old on.
+    void end_shown_compare();
 
     // One walk of a transfer functor over the page's tree: the shared functor
     // is pointed at the store and at this page (hooks and overriders read it

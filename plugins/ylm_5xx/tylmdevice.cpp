@@ -174,6 +174,7 @@ bool TYLMDevice::compare_to_device(KProto *proto)
 
 void TYLMDevice::show_device_compare(QByteArray &image)
 {
+    end_shown_compare();
     show_compare_header(device_title);
     walk(ecw, &image);
     set_tree_compare(true);
