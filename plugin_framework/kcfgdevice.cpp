@@ -162,6 +162,24 @@ void KCfgDevice::keep_fresh_values(KWidgetTreeItem *root)
     root->apply(keeper);
 }
 
+void KCfgDevice::drop_value_marks(KWidgetTreeItem *root,
+                                  const std::function<bool(const QWidget *editor)> &resets)
+{
+    if (!root)
+        return;
+    QWidget *editor = root->editor;
+    if (editor && editor->styleSheet() == QLatin1String(out_of_range_style) && (!resets || resets(editor)))
+        editor->setStyleSheet(QString());
+    for (KWidgetTreeItem *child : qAsConst(root->children))
+        drop_value_marks(child, resets);
+}
+
+void KCfgDevice::end_shown_compare()
+{
+    if (tree_root->compare_mode)
+        end_compare(true);
+}
+
 void KCfgDevice::fresh_page_built()
 {
     keep_fresh_values(tree_root);
@@ -194,7 +212,7 @@ void KCfgDevice::widgets_to_config(KConfigNode *)
     walk(wtc, wtc.data);
 }
 
-KConfigNode *KCfgDevice::read_config(bool, const QByteArray &text, const QString &)
+KConfigNode *KCfgDevice::read_config(bool compare, const QByteArray &text, const QString &)
 {
     KConfigNode *tree = parse_config(text);
     // An empty file gives no tree at all; it is no more this device's file
@@ -204,8 +222,13 @@ KConfigNode *KCfgDevice::read_config(bool, const QByteArray &text, const QString
         refuse_file();
         return nullptr;
     }
-    if (check_file_type(tree))
+    if (check_file_type(tree)) {
+        // Overriders show parts of the file's compare as soon as this
+        // returns (a converter its channels' sensors).
+        if (compare)
+            end_shown_compare();
         return tree;
+    }
     delete tree;
     refuse_file();
     return nullptr;

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 class QGridLayout;
 class QStackedLayout;
 class KConfigNode;
@@ -107,6 +109,12 @@ protected:
     // Reads and checks a file for comparison and points ccw at it; the caller
     // walks ccw and deletes the returned tree. Null when the file can't be used.
     KConfigNode *open_compare_file(QIODevice *file);
+    // A compare that starts while another is shown (the window offers both
+    // compare buttons until Back) ends that one first, as Back would: where
+    // the new compare has nothing to show (a channel or a list its file
+    // lacks), the old one's header, values and marks would stay. Called once
+    // the new compare is sure to be shown: one that fails leaves the old on.
+    void end_shown_compare();
 
     // One walk of a transfer functor over the page's tree: the shared functor
     // is pointed at the store and at this page (hooks and overriders read it
@@ -140,6 +148,14 @@ protected:
     // Keeps the values of root's rows as they are now; the page's own trees
     // beside tree_root are kept by the page's fresh_page_built.
     void keep_fresh_values(KWidgetTreeItem *root);
+    // Takes the mark of a value read or loaded that its editor could not
+    // hold off the editors of root's rows (those `resets` names, every one
+    // without it). Reset defaults calls it first: the values it puts in are
+    // the page's own, and an editor whose default is the value it already
+    // showed emits no change, so the mark would stay on a value a fresh
+    // page shows unmarked. A mark the reset itself gives stays.
+    void drop_value_marks(KWidgetTreeItem *root,
+                          const std::function<bool(const QWidget *editor)> &resets = {});
     void fresh_page_built() override;
 
     bool can_save_config() override { return offers & SaveConfig; }

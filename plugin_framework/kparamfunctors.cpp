@@ -248,6 +248,10 @@ int ecw_t::action(KWidgetTreeItem *item)
     auto image = static_cast<const QByteArray *>(data);
     if (!item || !item->compare_widget || !item->editor || !image)
         return -1;
+    // The device leaves no row without a value, also none that the image
+    // does not hold (the page fills its field): a file compared before that
+    // lacked the row no longer counts.
+    item->nothing_compared = false;
     const int index = param_of(item);
     if (index < 0)
         return -1;
@@ -258,7 +262,6 @@ int ecw_t::action(KWidgetTreeItem *item)
                  << ", " << "addr: " << r.address << ", " << "size: " << r.size();
         return -1;
     }
-    item->nothing_compared = false;
     show_compared(device, item, index, value);
     return index;
 }

@@ -87,6 +87,7 @@ bool TYLMDevice::reset_defaults(bool flag)
 {
     if (flag)
         return false;
+    drop_value_marks(tree_root);
     load_defaults();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
@@ -173,6 +174,7 @@ bool TYLMDevice::compare_to_device(KProto *proto)
 
 void TYLMDevice::show_device_compare(QByteArray &image)
 {
+    end_shown_compare();
     show_compare_header(device_title);
     walk(ecw, &image);
     set_tree_compare(true);

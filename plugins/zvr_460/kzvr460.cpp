@@ -374,6 +374,7 @@ bool KZVR460::reset_defaults(bool keep)
 {
     if (keep)
         return false;
+    drop_value_marks(tree_root);
     return apply_defaults();
 }
 

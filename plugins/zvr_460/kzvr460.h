@@ -93,6 +93,8 @@ protected:
 
     void show_compare_header(const QString &caption) override;
     void config_to_widgets() override;
+    // A "Barrier" value that no byte holds reads as no number.
+    KConfigNode *read_config(bool compare, const QByteArray &text, const QString &file_name) override;
 
     bool reset_defaults(bool keep) override;
     bool read_cfg_from_device(KProto *proto) override;

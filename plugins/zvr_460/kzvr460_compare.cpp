@@ -43,6 +43,7 @@ bool KZVR460::compare_to_device(KProto *proto)
     QByteArray *image = read_image(proto, true);
     if (!image)
         return false;
+    end_shown_compare();
     play_progress_animation();
     show_compare_header(device_title);
     walk(ecw, image);

@@ -1,8 +1,10 @@
-// The rack page and its configuration image: the module hooks, reading and
-// writing the 26 bytes, and the channel masks packed into them.
+// The rack page and its configuration image: the module hooks, the module
+// codes a file can give, reading and writing the 26 bytes, and the channel
+// masks packed into them.
 #include "kzvr460.h"
 
 #include "kbitwidget.h"
+#include "kconfignode.h"
 #include "kparamfunctors.h"
 #include "kproto.h"
 #include "kwidgettreeitem.h"
@@ -12,6 +14,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QVariant>
+
+#include <cmath>
 
 namespace {
 
@@ -80,6 +85,34 @@ bool KZVR460::value_to_widget(QWidget *, int param_index, float *value, bool com
         kept_codes[place] = int(code);
     *value = -1;
     return true;
+}
+
+KConfigNode *KZVR460::read_config(bool compare, const QByteArray &text, const QString &file_name)
+{
+    KConfigNode *tree = KCfgDevice::read_config(compare, text, file_name);
+    if (!tree)
+        return nullptr;
+    // A place's byte holds a whole number from 0 to 255. A file's "Barrier"
+    // that is a number but none of those (-1, 300, 16.5, nan, inf) is no
+    // module code, no more than a text is: the place takes what a value that
+    // is no number gives it (a fresh page's module, marked; in a compare an
+    // empty field that differs), so that a write and a save give the place
+    // that module instead of leaving it out. The key is looked up as the
+    // file walks look it up.
+    for (int place = 0; place < 16; ++place) {
+        const KParamDesc &row = zvr460_params[zvr460_barrier_row(place)];
+        KConfigNode *section = tree->find_by_name(row.section_header(true));
+        if (!section)
+            section = tree->find_by_name(row.section_header(false));
+        KConfigNode *key = section ? section->find_by_name(row.name) : nullptr;
+        if (!key)
+            continue;
+        bool number = false;
+        const double code = key->value.toString().toDouble(&number);
+        if (number && !(code >= 0 && code <= 255 && code == std::trunc(code)))
+            key->value = QVariant(QString());
+    }
+    return tree;
 }
 
 void KZVR460::set_bits_from_masks(const QByteArray &image, bool to_compare)

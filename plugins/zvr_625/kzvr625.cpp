@@ -304,6 +304,8 @@ bool KZVR625::reset_defaults(bool ask)
 {
     if (ask)
         return false;
+    for (KWidgetTreeItem *root : {tree_root, uart_group, spi_group})
+        drop_value_marks(root);
     doResetDefaults();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;

@@ -157,6 +157,7 @@ bool KZVR625::compare_to_device(KProto *proto)
     QByteArray image;
     if (!read_cfg_image(proto, image))
         return report_read_failure();
+    end_shown_compare();
     show_compare_header(device_title);
     walk_all(ecw, &image);
     set_tree_compare_mode(true);

@@ -204,7 +204,16 @@ bool KZVRx7xDevice::reset_defaults(bool ask)
 {
     if (ask)
         return false;
-    if (tools_tab_current()) {
+    // The Tools tab resets its own rows, any other tab the rest.
+    QWidget *tools = nullptr;
+    auto *stack = qobject_cast<QStackedLayout *>(page->layout());
+    if (stack && tools_tab_index() >= 0)
+        tools = stack->widget(tools_tab_index());
+    const bool on_tools = tools_tab_current();
+    drop_value_marks(tree_root, [tools, on_tools](const QWidget *editor) {
+        return (tools && tools->isAncestorOf(editor)) == on_tools;
+    });
+    if (on_tools) {
         load_tools_defaults();
     } else {
         for (quint8 channel = 0; channel < channel_forms.size(); ++channel)

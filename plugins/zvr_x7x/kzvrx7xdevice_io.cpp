@@ -61,6 +61,7 @@ bool KZVRx7xDevice::compare_to_device(KProto *proto)
     QByteArray *image = read_image(proto);
     if (!image)
         return false;
+    end_shown_compare();
     for (quint8 channel = 0; channel < channel_forms.size(); ++channel)
         show_compare_sensor(channel, sensor_from_image(channel, *image, "[KZVRx7xDevice::compare_to_device]"),
                             device_title);
@@ -224,6 +225,15 @@ KConfigNode *KZVRx7xDevice::read_config(bool compare, const QByteArray &text, co
             show_compare_sensor(quint8(channel), ref, file_name);
         else
             apply_sensor(quint8(channel), ref);
+    }
+    // A channel the file gives no sensor has none to compare, as a row the
+    // file lacks: the sensor fields are empty and differ, rather than show
+    // the sensor an earlier compare (or the form) left there.
+    for (int channel = 0; compare && channel < given.size(); ++channel) {
+        if (given.at(channel))
+            continue;
+        channel_forms[channel]->sensorTypeCmp->clear();
+        channel_forms[channel]->sensorCharCmp->clear();
     }
     // A channel the file gives no sensor takes its default sensor, as its
     // rows without a key take their defaults: it would otherwise keep the

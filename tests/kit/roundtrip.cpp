@@ -400,17 +400,20 @@ bool RoundTrip::take(KDevice *page, Source source, const QByteArray &input)
     return false;
 }
 
-bool RoundTrip::compare_and_back(KDevice *page, Source source, const QByteArray &input)
+bool RoundTrip::compare(KDevice *page, Source source, const QByteArray &input)
 {
-    bool compared = false;
     if (source == FromFile) {
         QFile file(file_in_folder(QStringLiteral("compared.cfg"), input));
-        compared = file.open(QIODevice::ReadOnly) && page->run_compare_file(&file);
-    } else {
-        MemoryProto device;
-        device.memory = input;
-        compared = page->run_compare_to_device(&device);
+        return file.open(QIODevice::ReadOnly) && page->run_compare_file(&file);
     }
+    MemoryProto device;
+    device.memory = input;
+    return page->run_compare_to_device(&device);
+}
+
+bool RoundTrip::compare_and_back(KDevice *page, Source source, const QByteArray &input)
+{
+    const bool compared = compare(page, source, input);
     // The window's Back: it ends a compare only when one is shown.
     page->run_end_compare(compared);
     return compared;

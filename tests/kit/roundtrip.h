@@ -103,7 +103,10 @@ public:
     // page takes input (a device memory, or a file's text) from source.
     bool take(KDevice *page, Source source, const QByteArray &input);
     // page compares with input (the device, or a file in the folder holding
-    // the text), then Back ends the compare as the window ends it.
+    // the text), leaving the compare shown, as the window leaves it until
+    // Back; true when the page shows it.
+    bool compare(KDevice *page, Source source, const QByteArray &input);
+    // compare, then Back ends the compare as the window ends it.
     bool compare_and_back(KDevice *page, Source source, const QByteArray &input);
 
     // used (a page of models[model] with any history) and a fresh page of

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -119,7 +120,9 @@ private slots:
     void rack_modules_the_table_lacks();
     void rack_file_code_the_table_lacks_data();
     void rack_file_code_the_table_lacks();
+    void rack_file_value_no_byte_holds_data();
     void rack_file_value_no_byte_holds();
+    void rack_file_byte_codes_stay();
     void rack_compare_with_codes_the_table_lacks();
     void refused_transceiver_write_is_reported();
     void upgrade_writes_back_what_it_read_data();
@@ -279,28 +282,107 @@ void tst_keptsettings::rack_file_code_the_table_lacks()
     QCOMPARE(boxes.count(), 0);
 }
 
-// A file's value that no byte can hold is no module code: the place shows
-// no module, marked, and is left out of the write and the file.
+// A file's "Barrier" that is a number but no byte (no whole number from 0
+// to 255) is no module code, as a text is none: the place takes what a
+// fresh page holds, marked, exactly as for "abc"; an unchanged write gives
+// the device that module over the one it held, and a save writes it, so
+// the saved file loads it unmarked. A compare shows nothing for the place,
+// and marks it.
+void tst_keptsettings::rack_file_value_no_byte_holds_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    for (const char *value : {"-1", "256", "300", "16.5", "2.5", "-0.5", "nan", "inf", "-inf", "1e9", "abc"})
+        QTest::newRow(value) << QByteArray(value);
+}
+
 void tst_keptsettings::rack_file_value_no_byte_holds()
+{
+    QFETCH(QByteArray, value);
+    MessageBoxAnswerer boxes;
+    const int index = model(QString::fromLatin1(rack));
+    const QByteArray device = memory_with(rack, "varied", 9, rack_a);
+    std::unique_ptr<KDevice> page = trip->fresh_page(index);
+    QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, device));
+    QCOMPARE(module_combo(page.get(), 1)->currentText(), QStringLiteral("ZVR-809"));
+    QByteArray text;
+    QVERIFY(page->run_save_config(text));
+    const QByteArray file = with_value(text, "[Slot M1]", "Barrier", value);
+    QVERIFY(file != text);
+    QVERIFY(page->run_load_config(file));
+    std::unique_ptr<KDevice> fresh = trip->fresh_page(index);
+    fresh->ensure_built();
+    const int fresh_module = module_combo(fresh.get(), 1)->currentIndex();
+    QVERIFY(fresh_module > 0);
+    QCOMPARE(module_combo(page.get(), 1)->currentIndex(), fresh_module);
+    QCOMPARE(module_combo(page.get(), 1)->styleSheet(), value_mark);
+    QCOMPARE(module_combo(page.get(), 2)->currentText(), QStringLiteral("ZVR-370-22X"));
+
+    // As a value that is no number: what the page shows, writes and saves.
+    std::unique_ptr<KDevice> no_number = trip->fresh_page(index);
+    QVERIFY(trip->take(no_number.get(), RoundTrip::FromDevice, device));
+    QVERIFY(no_number->run_load_config(with_value(text, "[Slot M1]", "Barrier", "abc")));
+    const QString look = RoundTrip::look_difference(page.get(), no_number.get());
+    QVERIFY2(look.isEmpty(), qPrintable(QStringLiteral("the page shows") + look));
+
+    // Written over the device's module; saved, and loaded from that file
+    // unmarked.
+    MemoryProto written;
+    written.memory = device;
+    QVERIFY(page->run_write_eeprom(&written));
+    QCOMPARE(quint8(written.memory.at(9)), quint8(fresh_module));
+    QCOMPARE(written.memory.mid(10, 2).toHex(' '), rack_a.mid(1).toHex(' '));
+    QByteArray saved;
+    QVERIFY(page->run_save_config(saved));
+    QVERIFY(keys_of(saved, "[Slot M1]").contains("Barrier"));
+    QVERIFY(saved.contains("[Slot M1]\r\nBarrier = " + QByteArray::number(fresh_module) + "\r\n"));
+    std::unique_ptr<KDevice> reloaded = trip->fresh_page(index);
+    QVERIFY(trip->take(reloaded.get(), RoundTrip::FromDevice, device));
+    QVERIFY(reloaded->run_load_config(saved));
+    QCOMPARE(module_combo(reloaded.get(), 1)->currentIndex(), fresh_module);
+    QVERIFY(module_combo(reloaded.get(), 1)->styleSheet().isEmpty());
+
+    // Compared with that file: no module to show, and the place differs.
+    QTemporaryDir dir;
+    QFile compared(dir.filePath(QStringLiteral("rack.cfg")));
+    QVERIFY(compared.open(QIODevice::WriteOnly) && compared.write(file) == file.size());
+    compared.close();
+    QVERIFY(compared.open(QIODevice::ReadOnly));
+    QVERIFY(reloaded->run_compare_file(&compared));
+    auto field = reloaded->page->findChild<QLabel *>(QStringLiteral("m1_barrier_cmp"));
+    auto mark = reloaded->page->findChild<QLabel *>(QStringLiteral("m1_barrier_h"));
+    QCOMPARE(field->text(), QString());
+    QVERIFY(!mark->isHidden());
+    QCOMPARE(boxes.count(), 0);
+}
+
+// Every whole number a place's byte holds goes through a file as it is:
+// "None", a module of the table, or a code the table lacks (shown marked,
+// kept for the write and the save).
+void tst_keptsettings::rack_file_byte_codes_stay()
 {
     MessageBoxAnswerer boxes;
     const int index = model(QString::fromLatin1(rack));
+    const QByteArray device = memory_with(rack, "varied", 9, rack_a);
     std::unique_ptr<KDevice> page = trip->fresh_page(index);
-    QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, memory_with(rack, "varied", 9, rack_a)));
+    QVERIFY(trip->take(page.get(), RoundTrip::FromDevice, device));
     QByteArray text;
     QVERIFY(page->run_save_config(text));
-    const QByteArray file = with_value(text, "[Slot M1]", "Barrier", "300");
-    QVERIFY(file != text);
-    QVERIFY(page->run_load_config(file));
-    QCOMPARE(module_combo(page.get(), 1)->currentIndex(), -1);
-    QVERIFY(!module_combo(page.get(), 1)->styleSheet().isEmpty());
-    QByteArray saved;
-    QVERIFY(page->run_save_config(saved));
-    QVERIFY(!keys_of(saved, "[Slot M1]").contains("Barrier"));
-    QVERIFY(keys_of(saved, "[Slot M2]").contains("Barrier"));
-    MemoryProto written;
-    QVERIFY(page->run_write_eeprom(&written));
-    QCOMPARE(quint8(written.memory.at(9)), quint8(0xFF));
+    QComboBox *combo = module_combo(page.get(), 1);
+    const int modules = combo->count() - 1;
+    for (int code = 0; code <= 255; ++code) {
+        const QByteArray number = QByteArray::number(code);
+        QVERIFY(page->run_load_config(with_value(text, "[Slot M1]", "Barrier", number)));
+        const bool listed = code <= modules;
+        QCOMPARE(combo->currentIndex(), listed ? code : -1);
+        QCOMPARE(combo->styleSheet(), listed ? QString() : value_mark);
+        MemoryProto written;
+        written.memory = device;
+        QVERIFY(page->run_write_eeprom(&written));
+        QCOMPARE(quint8(written.memory.at(9)), quint8(code));
+        QByteArray saved;
+        QVERIFY(page->run_save_config(saved));
+        QVERIFY2(saved.contains("[Slot M1]\r\nBarrier = " + number + "\r\n"), number.constData());
+    }
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -521,6 +603,14 @@ void tst_keptsettings::converter_mark_stays_until_its_editor_changes()
     QVERIFY(trip->take(page.get(), RoundTrip::Source(source), input));
     QCOMPARE(spin->styleSheet(), value_mark);
     QVERIFY(trip->take(page.get(), RoundTrip::Source(source), varied));
+    QVERIFY(spin->styleSheet() != value_mark);
+
+    // And Reset defaults, which puts in the page's own values, also where
+    // the default is the value the editor shows clamped (no change to
+    // take the mark with it).
+    QVERIFY(trip->take(page.get(), RoundTrip::Source(source), input));
+    QCOMPARE(spin->styleSheet(), value_mark);
+    QVERIFY(page->run_reset_defaults(false));
     QVERIFY(spin->styleSheet() != value_mark);
     QCOMPARE(boxes.count(), 0);
 }

@@ -402,6 +402,37 @@ QByteArray noise_file(const QByteArray &text, quint32 seed)
     return out.join('\n');
 }
 
+// Every value of a file's settings made a text that is no number, the
+// device section and the slave address line kept.
+QByteArray text_file(const QByteArray &text)
+{
+    QList<QByteArray> out;
+    bool device_section = false;
+    for (QByteArray line : text.split('\n')) {
+        const QByteArray bare = line.trimmed();
+        if (bare.startsWith('['))
+            device_section = bare == "[Device]";
+        const int equals = line.indexOf('=');
+        if (!device_section && equals > 0 && !line.startsWith("YLM_Addr"))
+            line = line.left(equals + 1) + " abc\r";
+        out << line;
+    }
+    return out.join('\n');
+}
+
+// The first count sections of a file, the device section first.
+QByteArray first_sections(const QByteArray &text, int count)
+{
+    QList<QByteArray> out;
+    int sections = 0;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.trimmed().startsWith('[') && ++sections > count)
+            break;
+        out << line;
+    }
+    return out.join('\n');
+}
+
 } // namespace
 
 class tst_roundtrip : public QObject
@@ -421,6 +452,10 @@ private slots:
     void damaged_files();
     void history_data();
     void history();
+    void reset_after_taking_data();
+    void reset_after_taking();
+    void compare_while_comparing_data();
+    void compare_while_comparing();
     void failures_part_way_data();
     void failures_part_way();
     void upgrade_keeps_settings_data();
@@ -431,7 +466,10 @@ private:
     // What a device holds or a file says, by name: a fuzz seed's kind
     // ("defaults", "varied", "blank", "varied.cfg", ...), "noise" (every
     // byte of the configuration windows drawn at random: codes no page can
-    // show) or "noise.cfg" (the varied file with every value drawn at random).
+    // show), "noise.cfg" (the varied file with every value drawn at random),
+    // "text.cfg" (every value of the varied file a text that is no number),
+    // "first.cfg" (the varied file with its device section and its first
+    // section of settings only) or "bare.cfg" (its device section only).
     QByteArray input(int model, const QString &kind);
     // A fresh page of the model, set by a user with its line's set when
     // varied; an empty text, or why the set does not fit the model.
@@ -720,6 +758,10 @@ QByteArray tst_roundtrip::input(int model, const QString &kind)
     }
     if (kind == QLatin1String("noise.cfg"))
         return noise_file(trip->seed(model, QStringLiteral("varied.cfg")), quint32(model) + 1);
+    if (kind == QLatin1String("text.cfg"))
+        return text_file(trip->seed(model, QStringLiteral("varied.cfg")));
+    if (kind == QLatin1String("first.cfg") || kind == QLatin1String("bare.cfg"))
+        return first_sections(trip->seed(model, QStringLiteral("varied.cfg")), kind == QLatin1String("first.cfg") ? 2 : 1);
     return trip->seed(model, kind);
 }
 
@@ -800,6 +842,134 @@ void tst_roundtrip::history()
     const QString fault = trip->same_as_fresh(model, page.get(), from, settings);
     trip->boxes = nullptr;
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Reset defaults after the page took settings that its editors cannot all
+// hold (values out of range, codes no list offers, texts that are no
+// number, which it shows marked): the page shows what a page that took a
+// fresh page's settings the same way shows after Reset defaults. No mark of
+// what it took stays, also where an editor's default is the value it
+// showed. (A page that took settings, not a fresh one: a hidden spin box no
+// row stores shows its text only once something sets it.)
+void tst_roundtrip::reset_after_taking_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("before");
+    const struct
+    {
+        RoundTrip::Source source;
+        const char *kind;
+    } inputs[] = {
+        {RoundTrip::FromDevice, "noise"},
+        {RoundTrip::FromDevice, "blank"},
+        {RoundTrip::FromFile, "noise.cfg"},
+        // Every row marked on the value a fresh page holds.
+        {RoundTrip::FromFile, "text.cfg"},
+    };
+    for (int i = 0; i < lines.models.size(); ++i) {
+        for (const auto &input : inputs) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 %3")
+                                         .arg(lines.models.at(i).name,
+                                              QLatin1String(input.source == RoundTrip::FromFile ? "loaded" : "read"),
+                                              QLatin1String(input.kind))))
+                << i << int(input.source) << QString::fromLatin1(input.kind);
+        }
+    }
+}
+
+void tst_roundtrip::reset_after_taking()
+{
+    QFETCH(int, model);
+    QFETCH(int, source);
+    QFETCH(QString, before);
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    const auto from = RoundTrip::Source(source);
+    std::unique_ptr<KDevice> page = trip->fresh_page(model);
+    QVERIFY(trip->take(page.get(), from, input(model, before)));
+    std::unique_ptr<KDevice> like = trip->fresh_page(model);
+    QVERIFY(trip->take(like.get(), from,
+                       input(model, from == RoundTrip::FromFile ? QStringLiteral("defaults.cfg")
+                                                                : QStringLiteral("defaults"))));
+    // A converter's Reset gives the defaults of the tab open: the channels,
+    // or the Tools page, which holds stored rows too. Both, as a user
+    // resetting the whole page does.
+    for (KDevice *reset : {page.get(), like.get()}) {
+        QVERIFY(reset->run_reset_defaults(false));
+        const int tools = reset->ask_tools_tab_index();
+        if (tools < 0)
+            continue;
+        const int open = reset->tab_bar->currentIndex();
+        reset->tab_bar->setCurrentIndex(tools);
+        QVERIFY(reset->run_reset_defaults(false));
+        reset->tab_bar->setCurrentIndex(open);
+    }
+    const QString look = RoundTrip::look_difference(page.get(), like.get());
+    QVERIFY2(look.isEmpty(), qPrintable(QStringLiteral("the page shows") + look));
+}
+
+// A compare made while another one is shown (the window offers both compare
+// buttons until Back) shows what it shows after Back ended the other: no
+// header, compared value or difference mark of the compare before stays
+// where the new one has nothing to show, a file lacking a channel or the
+// address list among them.
+void tst_roundtrip::compare_while_comparing_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("first_source");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("second_source");
+    QTest::addColumn<QString>("second");
+    const int device = RoundTrip::FromDevice;
+    const int file = RoundTrip::FromFile;
+    const struct
+    {
+        int first_source;
+        const char *first;
+        int second_source;
+        const char *second;
+    } pairs[] = {
+        {device, "varied", file, "varied.cfg"},
+        {device, "varied", file, "first.cfg"},
+        {device, "varied", file, "bare.cfg"},
+        {device, "noise", device, "varied"},
+        {file, "varied.cfg", device, "defaults"},
+        {file, "noise.cfg", file, "first.cfg"},
+        {file, "bare.cfg", device, "varied"},
+    };
+    for (int i = 0; i < lines.models.size(); ++i) {
+        for (const auto &pair : pairs) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, the %2 %3, then the %4 %5")
+                                         .arg(lines.models.at(i).name,
+                                              QLatin1String(pair.first_source == file ? "file" : "device"),
+                                              QLatin1String(pair.first),
+                                              QLatin1String(pair.second_source == file ? "file" : "device"),
+                                              QLatin1String(pair.second))))
+                << i << pair.first_source << QString::fromLatin1(pair.first) << pair.second_source
+                << QString::fromLatin1(pair.second);
+        }
+    }
+}
+
+void tst_roundtrip::compare_while_comparing()
+{
+    QFETCH(int, model);
+    QFETCH(int, first_source);
+    QFETCH(QString, first);
+    QFETCH(int, second_source);
+    QFETCH(QString, second);
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    const auto first_from = RoundTrip::Source(first_source);
+    const auto second_from = RoundTrip::Source(second_source);
+    std::unique_ptr<KDevice> page = trip->fresh_page(model);
+    QVERIFY(trip->compare(page.get(), first_from, input(model, first)));
+    QVERIFY(trip->compare(page.get(), second_from, input(model, second)));
+    std::unique_ptr<KDevice> after_back = trip->fresh_page(model);
+    QVERIFY(trip->compare_and_back(after_back.get(), first_from, input(model, first)));
+    QVERIFY(trip->compare(after_back.get(), second_from, input(model, second)));
+    const QString look = RoundTrip::look_difference(page.get(), after_back.get());
+    QVERIFY2(look.isEmpty(), qPrintable(QStringLiteral("the page shows") + look));
+    QCOMPARE(boxes.count(), 0);
 }
 
 // The window's read, compare and write, each block or byte transfer of it

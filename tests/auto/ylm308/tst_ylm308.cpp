@@ -861,14 +861,20 @@ void tst_Ylm308::failedListCompare()
 void tst_Ylm308::compareWithFile_data()
 {
     QTest::addColumn<bool>("with_list");
-    QTest::newRow("with the address line") << true;
-    QTest::newRow("without it") << false;
+    QTest::addColumn<bool>("device_first"); // a device compare shown before, no Back
+    QTest::newRow("with the address line") << true << false;
+    QTest::newRow("without it") << false << false;
+    QTest::newRow("with the address line, after a device compare") << true << true;
+    QTest::newRow("without it, after a device compare") << false << true;
 }
 
-// The file compare reopens the file by its name to read the list.
+// The file compare reopens the file by its name to read the list. A device
+// compare shown before leaves nothing of its own: a file without the list
+// shows the table and its mark as after Back.
 void tst_Ylm308::compareWithFile()
 {
     QFETCH(bool, with_list);
+    QFETCH(bool, device_first);
     OpenedPage<TYLM308> source(gateway);
     source.master_form->slave_qnty_spin->setValue(3);
     set_addresses(source, {"1", "9", "3"});
@@ -884,6 +890,13 @@ void tst_Ylm308::compareWithFile()
     OpenedPage<TYLM308> page(gateway);
     page.page->show();
     page.master_form->slave_qnty_spin->setValue(3);
+    if (device_first) {
+        MemoryProto proto;
+        fill_gateway(proto.memory, {7, 8, 9, 10}, 4);
+        QVERIFY(page.run_compare_to_device(&proto));
+        QCOMPARE(table_of(page)->rowCount(), 2);
+        QVERIFY(page.master_form->slave_addrs_h->isVisibleTo(page.page));
+    }
     QVERIFY(page.run_compare_file(&file));
     QVERIFY(page.tree_root->compare_mode);
     QCOMPARE(page.master_form->cmp_dest->text(), QStringLiteral("gateway.cfg"));
@@ -893,8 +906,10 @@ void tst_Ylm308::compareWithFile()
         QVERIFY(page.master_form->slave_addrs_h->isVisibleTo(page.page));
     } else {
         QCOMPARE(table_of(page)->rowCount(), 1);
+        QCOMPARE(table_of(page)->columnCount(), 3);
         QVERIFY(page.master_form->slave_addrs_h->isHidden());
     }
+    QCOMPARE(page.form->cmp_dest->text(), QStringLiteral("gateway.cfg"));
 }
 
 // A read that gave fewer entries than the quantity shows, then a compare

@@ -143,6 +143,8 @@ private slots:
     void group_mode_after_read();
     void compare_makes_groups_individual_data();
     void compare_makes_groups_individual();
+    void device_compare_after_a_file_without_masks_data();
+    void device_compare_after_a_file_without_masks();
     void wheel_over_rack_combos_data();
     void wheel_over_rack_combos();
 };
@@ -684,6 +686,50 @@ void tst_zvr460page::compare_makes_groups_individual()
     QCOMPARE(rack.page.saved_width, 0);
     for (int group = 0; group < 2; ++group)
         QCOMPARE(rack.mode(group)->currentText(), QStringLiteral("Individual"));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void tst_zvr460page::device_compare_after_a_file_without_masks_data()
+{
+    QTest::addColumn<bool>("back"); // Back between the two compares
+    QTest::newRow("after Back") << true;
+    QTest::newRow("without Back") << false;
+}
+
+// The channel boxes have no place in the image: a device compare fills
+// their compare fields itself. A file compared before that lacked them
+// marked them as differing; the device compare, which gives every place its
+// channels, marks only what differs.
+void tst_zvr460page::device_compare_after_a_file_without_masks()
+{
+    QFETCH(bool, back);
+    MessageBoxAnswerer boxes(QMessageBox::No);
+    Rack rack(70);
+    QByteArray text;
+    for (const QByteArray &line : rack.saved().split('\n')) {
+        if (!line.startsWith("Ch1 mask"))
+            text += line + '\n';
+    }
+    QVERIFY(!text.contains("Ch1 mask"));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("rack.cfg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(rack.page.run_compare_file(&file));
+    for (int place = 0; place < rack.page.places(); ++place)
+        QVERIFY(!rack.page.slot_widgets[place].channel_mark->isHidden());
+    if (back)
+        rack.page.run_end_compare(true);
+
+    MemoryProto device;
+    device.memory.replace(0, 26, rack.write());
+    QVERIFY(rack.page.run_compare_to_device(&device));
+    for (int place = 0; place < rack.page.places(); ++place) {
+        QVERIFY(rack.page.slot_widgets[place].channel_mark->isHidden());
+        QVERIFY(rack.page.slot_widgets[place].barrier_mark->isHidden());
+    }
     QCOMPARE(boxes.count(), 0);
 }
 

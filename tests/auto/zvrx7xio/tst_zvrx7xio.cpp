@@ -113,6 +113,8 @@ private slots:
     void file_sensor_id_not_a_number();
     void one_channel_ignores_channel_two();
     void compare_with_a_file();
+    void compare_with_a_file_lacking_a_channel_data();
+    void compare_with_a_file_lacking_a_channel();
     void upgrade_in_chunks_of_1024();
 };
 
@@ -494,6 +496,74 @@ void tst_zvrx7xio::compare_with_a_file()
     QCOMPARE(f->sensorTypeCmp->text(), QStringLiteral("Thermocouple"));
     QCOMPARE(f->sensorCharCmp->text(), QStringLiteral("K"));
     QCOMPARE(page.channel_chars[1].data.id, 1u);
+}
+
+void tst_zvrx7xio::compare_with_a_file_lacking_a_channel_data()
+{
+    QTest::addColumn<bool>("device_first"); // a device compare shown before
+    QTest::addColumn<bool>("back");         // and ended by Back
+    QTest::newRow("fresh page") << false << false;
+    QTest::newRow("after a device compare") << true << false;
+    QTest::newRow("after a device compare and Back") << true << true;
+}
+
+// A file without channel 2's sections: channel 2 shows no compare header
+// (its picture, as after Back), its sensor fields empty and differing, as
+// a row the file lacks; not the header and sensor of a device compare shown
+// before, nor the form's placeholders. Channel 1 shows the file.
+void tst_zvrx7xio::compare_with_a_file_lacking_a_channel()
+{
+    QFETCH(bool, device_first);
+    QFETCH(bool, back);
+    MessageBoxAnswerer guard;
+    KTestConverter saved(two_in_two_out);
+    set_channel(saved, 0, tc, 1, 0, 600);
+    set_channel(saved, 1, tc, 1, 0, 800);
+    QByteArray text;
+    QVERIFY(saved.run_save_config(text));
+    MemoryProto proto;
+    QVERIFY(saved.run_write_eeprom(&proto));
+    // Every section but channel 2's.
+    QByteArray part;
+    bool kept = true;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.trimmed().startsWith('['))
+            kept = line.trimmed() != "[Channel 2]";
+        if (kept)
+            part += line + '\n';
+    }
+    QVERIFY(text.contains("[Channel 2]") && !part.contains("[Channel 2]"));
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("part.cfg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(part);
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+
+    KTestConverter page(two_in_two_out);
+    page.device_title = QStringLiteral("Device settings");
+    if (device_first) {
+        QVERIFY(page.run_compare_to_device(&proto));
+        QCOMPARE(page.channel_forms[1]->sensorTypeCmp->text(), QStringLiteral("Thermocouple"));
+        if (back)
+            page.run_end_compare(true);
+    }
+    QVERIFY(page.run_compare_file(&file));
+    QVERIFY(page.tree_root->compare_mode);
+    Ui::KZVRx7x *first = page.channel_forms[0];
+    QVERIFY(!first->cmp_dest->isHidden());
+    QCOMPARE(first->cmp_dest->text(), QStringLiteral("part.cfg"));
+    QCOMPARE(first->sensorTypeCmp->text(), QStringLiteral("Thermocouple"));
+    QCOMPARE(first->t_max_cmp->text().toDouble(), 600.0);
+    Ui::KZVRx7x *second = page.channel_forms[1];
+    QVERIFY(second->cmp_dest->isHidden());
+    QVERIFY(!second->squirrel->isHidden());
+    QCOMPARE(second->config_lay->columnMinimumWidth(4), 0);
+    QCOMPARE(second->sensorTypeCmp->text(), QString());
+    QCOMPARE(second->sensorCharCmp->text(), QString());
+    QVERIFY(!second->sensorTypeH->isHidden());
+    QCOMPARE(second->t_max_cmp->text(), QString());
+    QVERIFY(!second->t_max_h->isHidden());
 }
 
 void tst_zvrx7xio::upgrade_in_chunks_of_1024()
