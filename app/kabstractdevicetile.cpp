@@ -1,8 +1,11 @@
 #include "kabstractdevicetile.h"
 #include "ui_kanydevicetile.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollArea>
 
 KAbstractDeviceTile::KAbstractDeviceTile(int type_id, int address, QWidget *parent)
     : KTile(parent)
@@ -69,6 +72,24 @@ void KAbstractDeviceTile::toggle_children()
     }
     for (KAbstractDeviceTile *child : qAsConst(m_children))
         child->setVisible(m_expanded);
+    if (m_expanded && !m_children.isEmpty())
+        bring_into_view(m_children.first());
+}
+
+void KAbstractDeviceTile::bring_into_view(QWidget *tile)
+{
+    // The last groups unfold below the catalogue's visible part: without a
+    // scroll the only change the user would see is the button's text.
+    QScrollArea *area = nullptr;
+    for (QWidget *up = parentWidget(); up && !area; up = up->parentWidget())
+        area = qobject_cast<QScrollArea *>(up);
+    if (!area || !area->widget() || !area->widget()->isAncestorOf(tile))
+        return;
+    // The catalogue takes the shown tiles in first, one layout level a pass
+    // (its list, then the scroll area's range).
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    area->ensureWidgetVisible(tile);
 }
 
 void KAbstractDeviceTile::spec_clicked(bool)

@@ -42,6 +42,8 @@ public slots:
 protected:
     virtual void setup_ui();
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Scrolls the catalogue that holds this tile so that tile shows.
+    void bring_into_view(QWidget *tile);
 
     Ui::KAnyDeviceTile *form;
     // Bound by setup_ui: the description text and the fold/select button.

@@ -39,6 +39,8 @@ set(ZVR_LONG_TESTS
     fuzz_configfile 100
     lazybuild_russian 50
     lazybuild_english 45
+    steadypage_english 60
+    steadypage_russian 60
     pagedoors 45
     ylmpluginpages 35
     roundtripseeds 35

@@ -1,6 +1,8 @@
 #include "kpictureroom.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -36,6 +38,7 @@ void KPictureRoom::set_settings(QLayoutItem *item)
         if (widget->parentWidget() != parentWidget())
             addChildWidget(widget);
     }
+    chosen = false;
     invalidate();
 }
 
@@ -43,12 +46,14 @@ void KPictureRoom::set_picture(QWidget *column, QWidget *picture_)
 {
     hold(column_item, column);
     picture = picture_;
+    chosen = false;
     invalidate();
 }
 
 void KPictureRoom::set_legend(QWidget *legend)
 {
     hold(legend_item, legend);
+    chosen = false;
     invalidate();
 }
 
@@ -70,6 +75,7 @@ void KPictureRoom::share_scale(KPictureRoom *other)
     group->rooms.removeAll(this);
     group = other->group;
     group->rooms.append(this);
+    chosen = false;
     invalidate();
 }
 
@@ -248,6 +254,15 @@ KPictureRoom::Placement KPictureRoom::best_placement(const QSize &size, double *
         const int least = settings_least_height;
         // Settings that scroll give up at most half of the height.
         under.settings_height = std::max(least, std::min(needed, size.height() / 2));
+        // Settings that do not scroll keep room above the picture for rows
+        // that may appear, up to all they hold: in a room that scrolls, as
+        // far as half of the height; elsewhere, where nothing could bring a
+        // row that finds no room into view, as far as two thirds, the
+        // picture keeping a third.
+        if (!settings_scroll()) {
+            const int share = holding_area() ? size.height() / 2 : size.height() * 2 / 3;
+            under.settings_height = std::max(under.settings_height, std::min(settings_tallest, share));
+        }
         int top = under.settings_height;
         const int right = size.width() - settings_width(size.width()) - spacing();
         under.legend_beside = legend_shown() && right >= std::max(1, legend_item->minimumSize().width());
@@ -267,16 +282,107 @@ KPictureRoom::Placement KPictureRoom::best_placement(const QSize &size, double *
     return beside;
 }
 
-void KPictureRoom::setGeometry(const QRect &rect)
+bool KPictureRoom::settings_scroll() const
 {
-    QLayout::setGeometry(rect);
-    const QRect r = rect.marginsRemoved(contentsMargins());
-    if (!column_shown()) {
-        if (settings)
-            settings->setGeometry(r);
-        return;
-    }
+    return settings && qobject_cast<QScrollArea *>(settings->widget());
+}
 
+QScrollArea *KPictureRoom::holding_area() const
+{
+    QWidget *holder = parentWidget();
+    QWidget *viewport = holder ? holder->parentWidget() : nullptr;
+    auto *area = viewport ? qobject_cast<QScrollArea *>(viewport->parentWidget()) : nullptr;
+    return area && area->widget() == holder ? area : nullptr;
+}
+
+QSize KPictureRoom::outer_size(const QSize &room) const
+{
+    if (const QScrollArea *area = holding_area())
+        return area->size();
+    return room;
+}
+
+void KPictureRoom::watch_holder()
+{
+    QWidget *holder = parentWidget();
+    if (holder == watched_holder)
+        return;
+    if (watched_holder)
+        watched_holder->removeEventFilter(this);
+    watched_holder = holder;
+    if (holder)
+        holder->installEventFilter(this);
+}
+
+bool KPictureRoom::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page shown (opened, its tab chosen, the window back from the
+    // catalogue) is arranged for what it holds now.
+    if (watched == watched_holder && event->type() == QEvent::Show) {
+        chosen = false;
+        invalidate();
+    }
+    return QLayout::eventFilter(watched, event);
+}
+
+namespace {
+
+// How wide a grid's cell wants to be, its widget shown or not.
+int cell_width(QLayoutItem *item)
+{
+    if (QWidget *widget = item->widget()) {
+        if (widget->isWindow())
+            return 0;
+        const int wanted = std::max(widget->sizeHint().width(), widget->minimumSizeHint().width());
+        return std::min(std::max(wanted, widget->minimumWidth()), widget->maximumWidth());
+    }
+    return item->sizeHint().width();
+}
+
+void grids_in(QLayout *layout, QVector<QGridLayout *> *grids)
+{
+    if (!layout)
+        return;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout))
+        grids->append(grid);
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->layout())
+            grids_in(item->layout(), grids);
+    }
+}
+
+// How tall a grid is with every row shown: the most its rows can ask for.
+int all_rows_height(QGridLayout *grid)
+{
+    QVector<int> heights(grid->rowCount(), -1);
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        QLayoutItem *item = grid->itemAt(i);
+        if (rows != 1 || row < 0 || row >= heights.size())
+            continue;
+        int height = item->sizeHint().height();
+        if (QWidget *widget = item->widget())
+            height = std::max(widget->sizeHint().height(), widget->minimumSizeHint().height());
+        heights[row] = std::max(heights[row], height);
+    }
+    int total = 0;
+    int used = 0;
+    for (int height : qAsConst(heights)) {
+        if (height >= 0) {
+            total += height;
+            ++used;
+        }
+    }
+    const QMargins m = grid->contentsMargins();
+    return total + std::max(0, used - 1) * std::max(0, grid->verticalSpacing()) + m.top() + m.bottom();
+}
+
+} // namespace
+
+void KPictureRoom::measure_settings()
+{
     // A page sets up the settings of a tab when the tab is first shown, so
     // only what a shown room measured counts.
     const bool shown = parentWidget() && parentWidget()->isVisible();
@@ -296,10 +402,95 @@ void KPictureRoom::setGeometry(const QRect &rect)
         } else {
             settings_least_height = settings_min.height();
         }
+        settings_tallest = settings_needed_height;
+        if (auto *grid = qobject_cast<QGridLayout *>(settings->layout()))
+            settings_tallest = std::max(settings_tallest, all_rows_height(grid));
     }
     measured = measured || shown;
+}
+
+void KPictureRoom::hold_columns()
+{
+    // A grid sizes its columns by the rows it shows: a value that hides the
+    // row with the longest caption or the widest editor would narrow the
+    // column and move every editor right of it, and one that shows a wider
+    // row would widen the settings past what the arrangement gave them. A
+    // column that shows something takes the width of its widest row, shown
+    // or not; one that shows nothing (compare fields outside a comparison)
+    // is left to the page. A page's own least width is kept: what this room
+    // set is taken back first, unless the page has set another since.
+    QVector<QGridLayout *> grids;
+    if (settings && settings->layout())
+        grids_in(settings->layout(), &grids);
+    auto *area = settings ? qobject_cast<QScrollArea *>(settings->widget()) : nullptr;
+    if (area && area->widget())
+        grids_in(area->widget()->layout(), &grids);
+    QVector<HeldGrid> now;
+    for (QGridLayout *grid : qAsConst(grids)) {
+        HeldGrid held;
+        held.grid = grid;
+        held.page_least.resize(grid->columnCount());
+        held.own_least.fill(-1, grid->columnCount());
+        for (int column = 0; column < grid->columnCount(); ++column)
+            held.page_least[column] = grid->columnMinimumWidth(column);
+        for (const HeldGrid &before : qAsConst(held_grids)) {
+            if (before.grid != grid)
+                continue;
+            for (int column = 0; column < before.own_least.size() && column < grid->columnCount(); ++column) {
+                if (before.own_least[column] >= 0 && grid->columnMinimumWidth(column) == before.own_least[column])
+                    held.page_least[column] = before.page_least[column];
+            }
+        }
+        QVector<int> widths(grid->columnCount(), 0);
+        QVector<bool> shows(grid->columnCount(), false);
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            QLayoutItem *item = grid->itemAt(i);
+            if (columns != 1 || column < 0 || column >= widths.size())
+                continue;
+            widths[column] = std::max(widths[column], cell_width(item));
+            if (item->widget() && !item->widget()->isHidden())
+                shows[column] = true;
+        }
+        for (int column = 0; column < widths.size(); ++column) {
+            const int least = shows[column] ? std::max(widths[column], held.page_least[column])
+                                            : held.page_least[column];
+            if (grid->columnMinimumWidth(column) != least)
+                grid->setColumnMinimumWidth(column, least);
+            if (shows[column])
+                held.own_least[column] = least;
+        }
+        now.append(held);
+    }
+    held_grids = now;
+}
+
+void KPictureRoom::release_columns()
+{
+    for (HeldGrid &held : held_grids) {
+        if (!held.grid)
+            continue;
+        for (int column = 0; column < held.own_least.size() && column < held.grid->columnCount(); ++column) {
+            if (held.own_least[column] >= 0 && held.grid->columnMinimumWidth(column) == held.own_least[column])
+                held.grid->setColumnMinimumWidth(column, held.page_least[column]);
+            held.own_least[column] = -1;
+        }
+    }
+}
+
+void KPictureRoom::choose(const QRect &r)
+{
+    hold_columns();
+    // In a room too narrow for every row's width the settings take only
+    // what the rows shown need: whole, rather than steady.
+    const QMargins m = contentsMargins();
+    if (settings && !settings_scroll() && minimumSize().width() > r.width() + m.left() + m.right())
+        release_columns();
+    measure_settings();
     double own = 0;
-    const Placement placement = best_placement(r.size(), &own);
+    placement = best_placement(r.size(), &own);
+
     // The rooms of the group are measured in this room's size: they lie in
     // the same page, one at a time.
     double shared = own;
@@ -311,50 +502,97 @@ void KPictureRoom::setGeometry(const QRect &rect)
         shared = std::min(shared, theirs);
     }
     const int natural = picture_width();
-    const int width = std::min(placement.room_width, int(shared * natural));
+    column_width = std::min(placement.room_width, int(shared * natural));
     below = placement.below;
-    shown_scale = double(width) / natural;
-    // A hidden room drawn larger than the group now allows is laid out again
-    // when it is next shown. Only hidden ones: two shown rooms of different
-    // sizes would otherwise send each other back and forth.
+    shown_scale = double(column_width) / natural;
+    // A hidden room drawn larger than the group now allows is arranged again
+    // when it is next laid out. Only hidden ones: two shown rooms of
+    // different sizes would otherwise send each other back and forth.
     for (KPictureRoom *room : qAsConst(group->rooms)) {
         QWidget *holder = room->parentWidget();
-        if (room != this && holder && !holder->isVisible() && room->shown_scale > shared * 1.001)
+        if (room != this && holder && !holder->isVisible() && room->shown_scale > shared * 1.001) {
+            room->chosen = false;
             room->invalidate();
+        }
     }
 
-    const int column_h = column_height(width);
     if (below) {
-        const int settings_w = std::min(r.width(), settings_width(r.width()));
+        settings_w = std::min(r.width(), settings_width(r.width()));
+        settings_left = placement.legend_beside ? 0 : (r.width() - settings_w) / 2;
         int top = placement.settings_height;
         if (placement.legend_beside) {
-            // Settings at the left, the legend in the room right of them.
+            const int legend_w = r.width() - settings_w - spacing();
+            top = std::max(top, legend_height(legend_w));
+        }
+        column_left = (r.width() - column_width) / 2;
+        column_top = top + spacing();
+        if (!settings_scroll()) {
+            // Settings that do not scroll grow when rows appear: the picture
+            // waits for them at the bottom, where they don't reach it.
+            int under = column_height(column_width);
+            if (legend_shown() && !placement.legend_beside)
+                under += spacing() + legend_height(column_width);
+            column_top = std::max(column_top, r.height() - under);
+        }
+    } else {
+        settings_w = settings_width(r.width());
+        const int used = settings_w + spacing() + column_width;
+        settings_left = std::max(0, (r.width() - used) / 2);
+        column_left = settings_left + settings_w + spacing();
+        column_top = 0;
+    }
+    chosen_for = outer_size(r.size());
+    chosen = true;
+}
+
+bool KPictureRoom::still_fits() const
+{
+    if (!settings)
+        return true;
+    const QSize least = settings->minimumSize();
+    if (least.width() > settings_w)
+        return false;
+    return !below || settings_scroll() || least.height() <= column_top - spacing();
+}
+
+void KPictureRoom::place(const QRect &r)
+{
+    const QRect column(r.x() + column_left, r.y() + column_top, column_width, column_height(column_width));
+    if (below) {
+        // Settings that scroll keep their share; others reach the picture.
+        const int band = settings_scroll() ? placement.settings_height : column_top - spacing();
+        if (settings)
+            settings->setGeometry(QRect(r.x() + settings_left, r.y(), settings_w, band));
+        if (legend_shown() && placement.legend_beside) {
+            // The legend in the room right of the settings.
             const int legend_x = r.x() + settings_w + spacing();
             const int legend_w = r.right() + 1 - legend_x;
-            const int legend_h = legend_height(legend_w);
-            if (settings)
-                settings->setGeometry(QRect(r.x(), r.y(), settings_w, placement.settings_height));
-            legend_item->setGeometry(QRect(legend_x, r.y(), legend_w, legend_h));
-            top = std::max(top, legend_h);
-        } else if (settings) {
-            settings->setGeometry(QRect(r.x() + (r.width() - settings_w) / 2, r.y(), settings_w,
-                                        placement.settings_height));
+            legend_item->setGeometry(QRect(legend_x, r.y(), legend_w, legend_height(legend_w)));
         }
-        const QRect column(r.x() + (r.width() - width) / 2, r.y() + top + spacing(), width, column_h);
-        column_item->setGeometry(column);
-        if (legend_shown() && !placement.legend_beside)
-            legend_item->setGeometry(QRect(column.x(), column.bottom() + 1 + spacing(), width,
-                                           legend_height(width)));
-    } else {
-        const int settings_w = settings_width(r.width());
-        const int used = settings_w + spacing() + width;
-        const int left = r.x() + std::max(0, (r.width() - used) / 2);
-        if (settings)
-            settings->setGeometry(QRect(left, r.y(), settings_w, r.height()));
-        const QRect column(left + settings_w + spacing(), r.y(), width, column_h);
-        column_item->setGeometry(column);
-        if (legend_shown())
-            legend_item->setGeometry(QRect(column.x(), column.bottom() + 1 + spacing(), width,
-                                           legend_height(width)));
+    } else if (settings) {
+        settings->setGeometry(QRect(r.x() + settings_left, r.y(), settings_w, r.height()));
     }
+    column_item->setGeometry(column);
+    if (legend_shown() && !(below && placement.legend_beside))
+        legend_item->setGeometry(QRect(column.x(), column.bottom() + 1 + spacing(), column_width,
+                                       legend_height(column_width)));
+}
+
+void KPictureRoom::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    watch_holder();
+    const QRect r = rect.marginsRemoved(contentsMargins());
+    if (!column_shown()) {
+        if (settings)
+            settings->setGeometry(r);
+        // The column shown again (a comparison ended) is arranged anew.
+        chosen = false;
+        return;
+    }
+    // The arrangement stays while the user works in the page; only a new
+    // size from outside, or settings that no longer fit it, choose again.
+    if (!chosen || outer_size(r.size()) != chosen_for || !still_fits())
+        choose(r);
+    place(r);
 }

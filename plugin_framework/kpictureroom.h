@@ -8,6 +8,8 @@
 #include <memory>
 
 class QBoxLayout;
+class QGridLayout;
+class QScrollArea;
 
 // Lays out a page's settings and its picture so that the picture gets the
 // room the page has: beside the settings or below them, whichever draws it
@@ -25,9 +27,19 @@ class QBoxLayout;
 // Settings that scroll keep at least half of the height, or all they need
 // when that is less, when the picture goes below them. A hidden column
 // leaves all the room to the settings.
+//
+// The arrangement is chosen when the room is shown and when the size it is
+// given from outside changes (the window's, or the scroll area's that holds
+// the room), never because what the settings need changed: a value that
+// shows or hides rows must not send the page from one column to two under
+// the pointer. While it holds, the settings' grids keep columns as wide as
+// their widest row, shown or not, and the picture stays where it was put;
+// below settings that do not scroll, it sits at the bottom of the room, so
+// that rows which appear have the room above it to grow into.
 class KPictureRoom : public QLayout
 {
     Q_OBJECT
+    Q_PROPERTY(bool picture_below READ picture_below)
 public:
     explicit KPictureRoom(QWidget *parent = nullptr);
     ~KPictureRoom() override;
@@ -61,6 +73,9 @@ public:
     Qt::Orientations expandingDirections() const override;
     void setGeometry(const QRect &rect) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Placement
     {
@@ -73,6 +88,14 @@ private:
     struct Group
     {
         QVector<KPictureRoom *> rooms;
+    };
+    // The least column widths of a grid in the settings: the page's own and
+    // those this room set (-1: none).
+    struct HeldGrid
+    {
+        QPointer<QGridLayout> grid;
+        QVector<int> page_least;
+        QVector<int> own_least;
     };
 
     // Puts an item for widget (none for nullptr) in place of item, the
@@ -87,6 +110,18 @@ private:
     // The widest column that fits w x h, with the legend under it or not.
     int fitting_width(int w, int h, bool legend_under) const;
     Placement best_placement(const QSize &size, double *scale) const;
+    // The size the arrangement answers to: the room's, or, for a room that
+    // a scroll area holds (and that grows with its content), the area's.
+    QSize outer_size(const QSize &room) const;
+    QScrollArea *holding_area() const;
+    bool settings_scroll() const;
+    void watch_holder();
+    void measure_settings();
+    void hold_columns();
+    void release_columns();
+    void choose(const QRect &r);
+    bool still_fits() const;
+    void place(const QRect &r);
 
     QLayoutItem *settings = nullptr;
     QWidgetItem *column_item = nullptr;
@@ -100,7 +135,21 @@ private:
     QSize settings_min;
     int settings_needed_height = 0; // all their content, for a scroll area
     int settings_least_height = 0;  // a scroll area's own least
+    int settings_tallest = 0;       // with every row shown
     bool measured = false;
+
+    // The arrangement in force, from choose(); offsets from the room's
+    // top left corner.
+    bool chosen = false;
+    QSize chosen_for;
+    Placement placement;
+    int column_width = 0;
+    int settings_left = 0;
+    int settings_w = 0;
+    int column_left = 0;
+    int column_top = 0;
+    QPointer<QWidget> watched_holder;
+    QVector<HeldGrid> held_grids;
 };
 
 #endif // KPICTUREROOM_H

@@ -15,6 +15,10 @@
 #include "zvr625lists.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <QDebug>
 
 extern KParamDesc zvr625_params[];
@@ -57,6 +61,34 @@ KZVR625::KZVR625(const QString &model_, int port1_type_, int port2_type_, int op
     defer_build();
 }
 
+bool KZVR625::eventFilter(QObject *watched, QEvent *event)
+{
+    if (ui && watched == page && event->type() == QEvent::Show)
+        hold_coding_widths();
+    return KCfgDevice::eventFilter(watched, event);
+}
+
+void KZVR625::hold_coding_widths()
+{
+    // A coding list changes with its commutation. Its editor keeps the width
+    // of the longest coding it can show (the first four: with "Off", the
+    // one list of all seven, the coding row is hidden): a commutation chosen
+    // must not widen the column under the editor the user is working in.
+    // Measured once shown, in the window's font.
+    for (QComboBox *combo : {ui->optical_tx_coding_combo, ui->optical_rx_coding_combo}) {
+        const QFontMetrics metrics(combo->font());
+        int listed = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            listed = std::max(listed, metrics.horizontalAdvance(combo->itemText(i)));
+        int longest = 0;
+        for (int coding = 0; coding < 4 && coding < line_coding_names.size(); ++coding)
+            longest = std::max(longest, metrics.horizontalAdvance(line_coding_names.at(coding)));
+        const int width = combo->sizeHint().width() - listed + longest;
+        if (width > combo->minimumWidth())
+            combo->setMinimumWidth(width);
+    }
+}
+
 void KZVR625::build()
 {
     ui = new Ui::KZVR625;
@@ -92,6 +124,7 @@ void KZVR625::build()
     ui->optical_rx_comm_combo->addItems(commutation_names);
     ui->optical_tx_coding_combo->addItems(line_coding_names);
     ui->optical_rx_coding_combo->addItems(line_coding_names);
+    page->installEventFilter(this);
 
     check_layer_order();
     QSizePolicy policy = ui->background_label->sizePolicy();

@@ -84,6 +84,7 @@ protected:
 
     void build() override;
     void fresh_page_built() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     // Slots answer the editors of a built page; invoked by name on a page
@@ -125,6 +126,7 @@ private:
     void refill_line_coding(QComboBox *combo, CodingReaction reaction, quint8 commutation,
                             int previous_coding);
     void select_line_coding(QComboBox *combo, int coding);
+    void hold_coding_widths();
     void update_safe_rows(quint8 receive);
     void setup_safe_bits();
     void refresh_tree();

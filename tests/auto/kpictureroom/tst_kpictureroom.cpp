@@ -1,10 +1,13 @@
 // The room of a page's settings and picture: the picture goes where it is
 // drawn larger, settings that scroll keep half of the height, the rooms of
 // one group draw at one scale, a hidden picture leaves all to the settings,
-// and nothing overlaps or leaves the room.
+// and nothing overlaps or leaves the room. The arrangement is chosen when the
+// room is shown or given a new size: rows that appear or go leave the editor
+// above them and the picture where they were.
 #include "kpictureroom.h"
 #include "ksvgwidget.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -64,6 +67,7 @@ struct Page
     // The page shown in a window of that size, its layout done.
     void lay_out(const QSize &size)
     {
+        host.hide();
         host.resize(size);
         host.show();
         room->invalidate();
@@ -73,6 +77,77 @@ struct Page
 
     QWidget host;
     QWidget *settings = nullptr;
+    QWidget *column = nullptr;
+    KSvgWidget *picture = nullptr;
+    KPictureRoom *room = nullptr;
+};
+
+// A page whose settings are rows of a grid, a caption and an editor each, as
+// the device pages have; rows from `shown` on are hidden. The last row's
+// caption is the longest.
+struct RowsPage
+{
+    RowsPage(int rows, int shown, int editor_width)
+    {
+        grid = new QGridLayout;
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (int row = 0; row < rows; ++row) {
+            auto *caption = new QLabel(QStringLiteral("Row %1").arg(row));
+            caption->setFixedSize(row == rows - 1 ? 200 : 80, 30);
+            auto *editor = new QWidget;
+            editor->setFixedSize(editor_width, 30);
+            grid->addWidget(caption, row, 0);
+            grid->addWidget(editor, row, 1);
+            captions << caption;
+            editors << editor;
+        }
+        grid->setRowStretch(rows, 1);
+        column = new QWidget;
+        auto *column_lay = new QVBoxLayout(column);
+        column_lay->setContentsMargins(0, 0, 0, 0);
+        picture = new KSvgWidget;
+        QSizePolicy policy = picture->sizePolicy();
+        policy.setHeightForWidth(true);
+        picture->setSizePolicy(policy);
+        picture->load_svg(picture_svg(), false);
+        column_lay->addWidget(picture);
+        column_lay->addStretch(1);
+        room = new KPictureRoom(&host);
+        room->setSizeConstraint(QLayout::SetNoConstraint);
+        room->addItem(grid);
+        room->set_picture(column, picture);
+        show_rows(shown);
+    }
+
+    void show_rows(int shown)
+    {
+        for (int row = 0; row < editors.size(); ++row) {
+            captions.at(row)->setVisible(row < shown);
+            editors.at(row)->setVisible(row < shown);
+        }
+    }
+
+    // The window shown at that size, its layout done.
+    void lay_out(const QSize &size)
+    {
+        host.hide();
+        host.resize(size);
+        host.show();
+        settle();
+    }
+
+    // What a value change leaves to the layout: the posted requests.
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::sendPostedEvents();
+        room->activate();
+    }
+
+    QWidget host;
+    QGridLayout *grid = nullptr;
+    QList<QLabel *> captions;
+    QList<QWidget *> editors;
     QWidget *column = nullptr;
     KSvgWidget *picture = nullptr;
     KPictureRoom *room = nullptr;
@@ -91,6 +166,9 @@ private slots:
     void legend_goes_where_it_leaves_room();
     void pages_share_one_scale();
     void hidden_picture_leaves_the_room();
+    void rows_leave_the_arrangement_data();
+    void rows_leave_the_arrangement();
+    void size_and_show_arrange_anew();
 };
 
 void tst_kpictureroom::takes_the_larger_room_data()
@@ -243,6 +321,88 @@ void tst_kpictureroom::hidden_picture_leaves_the_room()
     page.column->hide();
     page.lay_out(QSize(1000, 600));
     QCOMPARE(page.settings->geometry(), QRect(0, 0, 1000, 600));
+}
+
+void tst_kpictureroom::rows_leave_the_arrangement_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("editor_width");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("below");
+
+    // Eight rows of 30 px; wide editors send the picture below them, narrow
+    // ones leave it room beside them.
+    QTest::newRow("rows appear above the picture") << 2 << 8 << 700 << QSize(1000, 700) << true;
+    QTest::newRow("rows go above the picture") << 8 << 2 << 700 << QSize(1000, 700) << true;
+    QTest::newRow("rows appear beside the picture") << 2 << 8 << 300 << QSize(1000, 500) << false;
+    QTest::newRow("rows and the longest caption go") << 8 << 2 << 300 << QSize(1000, 500) << false;
+}
+
+void tst_kpictureroom::rows_leave_the_arrangement()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, editor_width);
+    QFETCH(QSize, room);
+    QFETCH(bool, below);
+
+    RowsPage page(8, before, editor_width);
+    page.lay_out(room);
+    QCOMPARE(page.room->picture_below(), below);
+    const QRect editor = page.editors.first()->geometry();
+    const QRect column = page.column->geometry();
+    const double scale = page.room->scale();
+
+    // A value shows or hides rows; the window keeps its size.
+    page.show_rows(after);
+    page.settle();
+    QCOMPARE(page.room->picture_below(), below);
+    QCOMPARE(page.editors.first()->geometry(), editor);
+    QCOMPARE(page.column->geometry(), column);
+    QCOMPARE(page.room->scale(), scale);
+    // Nothing shown overlaps the picture or leaves the room.
+    for (QWidget *widget : page.editors + QList<QWidget *>({page.captions.begin(), page.captions.end()})) {
+        if (!widget->isVisible())
+            continue;
+        QVERIFY(QRect(QPoint(0, 0), room).contains(widget->geometry()));
+        QVERIFY2(!widget->geometry().intersects(column),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(widget->x()).arg(widget->y())
+                                .arg(widget->width()).arg(widget->height())));
+    }
+}
+
+void tst_kpictureroom::size_and_show_arrange_anew()
+{
+    // Editors of 600 px send the picture below them in a room 1000 px wide;
+    // editors of 300 px leave it more room beside them.
+    RowsPage narrow_editors(8, 4, 300);
+    narrow_editors.lay_out(QSize(1000, 500));
+    RowsPage wide_room(8, 4, 300);
+    wide_room.lay_out(QSize(1400, 600));
+    QVERIFY(!narrow_editors.room->picture_below());
+
+    RowsPage page(8, 4, 600);
+    page.lay_out(QSize(1000, 500));
+    QVERIFY(page.room->picture_below());
+    const QRect column = page.column->geometry();
+    // The editors narrow (new texts): the arrangement stays while the room
+    // keeps its size...
+    for (QWidget *editor : qAsConst(page.editors))
+        editor->setFixedWidth(300);
+    page.settle();
+    QVERIFY(page.room->picture_below());
+    QCOMPARE(page.column->geometry(), column);
+    // ...and is chosen anew when the page is shown again,
+    page.lay_out(QSize(1000, 500));
+    QCOMPARE(page.room->picture_below(), false);
+    QCOMPARE(page.column->geometry(), narrow_editors.column->geometry());
+    // or when the window takes a new size.
+    page.host.resize(1400, 600);
+    page.settle();
+    QCOMPARE(page.room->picture_below(), wide_room.room->picture_below());
+    QCOMPARE(page.column->geometry(), wide_room.column->geometry());
+    QVERIFY(page.column->geometry() != narrow_editors.column->geometry());
 }
 
 QTEST_MAIN(tst_kpictureroom)
