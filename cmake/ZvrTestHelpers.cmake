@@ -69,8 +69,11 @@ endfunction()
 # zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE] [TIMEOUT seconds]
 #              [MAIN_WINDOW] [PLUGINS <plug-in target> ...])
 # One QtTest program per class or behaviour, run by CTest on the offscreen
-# platform. SERIAL_LINE marks a test that times frames on a pseudo-terminal:
-# it runs alone, so a busy machine can't stretch the silences it measures.
+# platform. SERIAL_LINE marks a test that times frames on a pseudo-terminal
+# at the devices' 9600 baud, whose silence of 52 ms ends a frame: it runs
+# alone, so a busy machine can't stretch the silences it measures. A test
+# whose simulated lines all run at the tests' slower speed
+# (SimSerialBus::test_baud) needs no such care and runs beside the others.
 # MAIN_WINDOW marks a test that drives the program's main window: it links
 # the window and the test kit's window set-up, and reads the window's form,
 # generated from the program's .ui file. PLUGINS puts copies of those built
