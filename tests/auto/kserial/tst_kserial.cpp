@@ -303,6 +303,11 @@ void tst_KSerial::drain_drops_a_late_answer()
     const QByteArray answer = QByteArray::fromHex("09c80211");
     peer->answer(2, {{0, answer}});
     QVERIFY(serial->write(QByteArray::fromHex("09c8"), 0));
+    // The new answer is there before the read starts: what is looked at is
+    // what the drain left, not how soon the peer's thread answers.
+    clock.restart();
+    while (waiting(watch) < answer.size() && clock.elapsed() < 5000)
+        QThread::msleep(1);
     QByteArray frame;
     QVERIFY(serial->read(frame, 0));
     QCOMPARE(frame, answer);
