@@ -33,27 +33,34 @@ set(ZVR_ALL_PLUGINS zvr_370_plug zvr_173_plug zvr_460_plug zvr_625_plug ylm_5xx_
 # a test that takes a quarter of a minute or more belongs here; a test that
 # runs alone (RUN_SERIAL) gains nothing from it.
 set(ZVR_LONG_TESTS
-    roundtrip 240
-    screenshot 160
-    fuzz_deviceimage 140
-    fuzz_configfile 100
-    lazybuild_russian 50
-    lazybuild_english 45
-    steadypage_english 60
-    steadypage_russian 60
-    pagedoors 45
-    ylmpluginpages 35
-    roundtripseeds 35
-    firmwarekey_build 30
+    roundtrip_history 200
+    fuzz_deviceimage 190
+    filegaps 190
+    screenshot 170
+    windowstates 130
+    roundtrip 115
+    roundtrip_failures_part_way 105
+    steadypage_english 90
+    steadypage_russian 90
+    fuzz_configfile 85
+    lazybuild_russian 70
+    lazybuild_english 65
+    coreslots 60
+    ylmpluginpages 50
+    roundtripseeds 40
+    firmwarekey_build 40
+    kmultidev 30
     kpelmory 25
+    picturesizes 25
     monitors 25
     coreactions 20
+    zvr460bus 20
+    smallscreen_russian 20
+    smallscreen_english 20
     zvr370run 20
     instancegate 20
-    smallscreen_english 20
-    smallscreen_russian 20
-    operationinput 20
     ylm5xxrun 15
+    pagedoors 15
     ktarvo 15
 )
 
@@ -69,18 +76,27 @@ function(zvr_test_cost test)
 endfunction()
 
 # zvr_add_test(<name> SOURCES ... [LIBS ...] [SERIAL_LINE] [TIMEOUT seconds]
-#              [MAIN_WINDOW] [PLUGINS <plug-in target> ...])
+#              [MAIN_WINDOW] [PLUGINS <plug-in target> ...]
+#              [PARTS <test function> ...])
 # One QtTest program per class or behaviour, run by CTest on the offscreen
-# platform. SERIAL_LINE marks a test that times frames on a pseudo-terminal:
-# it runs alone, so a busy machine can't stretch the silences it measures.
+# platform. SERIAL_LINE marks a test that times frames on a pseudo-terminal
+# at the devices' 9600 baud, whose silence of 52 ms ends a frame: it runs
+# alone, so a busy machine can't stretch the silences it measures. A test
+# whose simulated lines all run at the tests' slower speed
+# (SimSerialBus::test_baud) needs no such care and runs beside the others.
 # MAIN_WINDOW marks a test that drives the program's main window: it links
 # the window and the test kit's window set-up, and reads the window's form,
 # generated from the program's .ui file. PLUGINS puts copies of those built
 # plug-ins into plugins/ beside the test program (zvr_test_plugins); a test
 # built elsewhere calls zvr_test_plugins itself. Every test program waits at
 # its exit for its other threads to end (tests/kit/threadsatexit.cpp).
+# PARTS splits a long program into tests that can run side by side: each
+# function named runs as the test <name>_<function>, and the test <name> runs
+# every other function of the program (ZvrTestRest.cmake asks the program
+# for them, so a new function is never left out). A part gets the program's
+# TIMEOUT.
 function(zvr_add_test name)
-    cmake_parse_arguments(ARG "SERIAL_LINE;MAIN_WINDOW" "TIMEOUT" "SOURCES;LIBS;PLUGINS" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL_LINE;MAIN_WINDOW" "TIMEOUT" "SOURCES;LIBS;PLUGINS;PARTS" ${ARGN})
     add_executable(tst_${name} ${ARG_SOURCES})
     target_link_libraries(tst_${name} PRIVATE ${ARG_LIBS} Qt5::Test threadsatexit)
     if(ARG_MAIN_WINDOW)
@@ -90,19 +106,34 @@ function(zvr_add_test name)
     if(ARG_PLUGINS)
         zvr_test_plugins(tst_${name} PLUGINS ${ARG_PLUGINS})
     endif()
-    add_test(NAME ${name} COMMAND tst_${name})
+    set(tests ${name})
+    if(ARG_PARTS)
+        # One argument: a list given to add_test would become several.
+        string(REPLACE ";" "," parts "${ARG_PARTS}")
+        add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:tst_${name}> -DPARTS=${parts}
+            -P ${ZVR_TEST_REST_SCRIPT})
+        foreach(part ${ARG_PARTS})
+            add_test(NAME ${name}_${part} COMMAND tst_${name} ${part})
+            list(APPEND tests ${name}_${part})
+        endforeach()
+    else()
+        add_test(NAME ${name} COMMAND tst_${name})
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
     math(EXPR timeout "${ARG_TIMEOUT} * ${ZVR_TEST_TIMEOUT_SCALE}")
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${timeout}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-    if(ARG_SERIAL_LINE)
-        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
-    endif()
-    zvr_test_cost(${name})
+    foreach(test ${tests})
+        set_tests_properties(${test} PROPERTIES
+            TIMEOUT ${timeout}
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        if(ARG_SERIAL_LINE)
+            set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
+        endif()
+        zvr_test_cost(${test})
+    endforeach()
 endfunction()
+set(ZVR_TEST_REST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ZvrTestRest.cmake)
 
 # zvr_test_plugins(<target> [DIR <folder>] PLUGINS <plug-in target> ...)
 # Copies of built plug-ins in a plugins/ folder laid out as the program's

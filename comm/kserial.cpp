@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr qint32 default_baud = 9600;
 // A read that keeps receiving without a pause, or more than any answer of
 // the bus can hold, is noise or a second talker: it fails instead of
 // blocking the program or growing without end.
@@ -43,7 +42,7 @@ bool KSerial::open_port(int index)
     return open_location(snapshot.at(index).location);
 }
 
-bool KSerial::open_location(const QString &location)
+bool KSerial::open_location(const QString &location, qint32 speed)
 {
     close_port();
     port = new QSerialPort;
@@ -55,7 +54,7 @@ bool KSerial::open_location(const QString &location)
         close_port();
         return false;
     }
-    port->setBaudRate(default_baud, QSerialPort::AllDirections);
+    port->setBaudRate(speed, QSerialPort::AllDirections);
     port->setDataBits(QSerialPort::Data8);
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);
@@ -77,7 +76,7 @@ void KSerial::close_port()
 qint32 KSerial::baud() const
 {
     const qint32 rate = port->baudRate(QSerialPort::AllDirections);
-    return rate > 0 ? rate : default_baud;
+    return rate > 0 ? rate : bus_baud;
 }
 
 bool KSerial::write(const QByteArray &frame, quint16 size)

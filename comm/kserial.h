@@ -27,9 +27,15 @@ public:
     // Opens the monitor's port at index. Without a monitor nothing changes;
     // otherwise the old port is closed first.
     bool open_port(int index);
-    // Opens the port at a system location (/dev/ttyUSB0, a pseudo-terminal).
-    bool open_location(const QString &location);
+    // Opens the port at a system location (/dev/ttyUSB0, a pseudo-terminal),
+    // at the bus's speed unless told otherwise. Every wait of the transport
+    // follows the speed: a slower line (a test's simulated one) gives the
+    // far end more time before its silence ends a frame.
+    bool open_location(const QString &location, qint32 speed = bus_baud);
     void close_port();
+
+    // The speed of the devices' serial bus.
+    static constexpr qint32 bus_baud = 9600;
 
 private:
     // The port's speed as both directions use it; 9600 if they differ.

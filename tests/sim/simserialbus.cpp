@@ -1,4 +1,5 @@
 #include "simserialbus.h"
+#include "simanswerdelay.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -54,6 +55,7 @@ int request_length(const QByteArray &request)
 
 SimSerialBus::SimSerialBus(int line_baud)
     : baud(line_baud)
+    , late_delay_ms(4 * host_silence_ms())
 {
 }
 
@@ -226,6 +228,7 @@ void SimSerialBus::serve(const QByteArray &request, qint64 first_ns)
     }
     if (stall_ms > 0)
         sleep_until_ns(now_ns() + qint64(stall_ms) * 1000000);
+    SimAnswerDelay::wait();
     if (!answer.isEmpty()) {
         // Counted before the write, so it is in the sum once the host has
         // the answer.

@@ -36,16 +36,32 @@
 // block's answer is 69 characters long). lead_ns() sums how much sooner than
 // its last character each answer came, so a measurement can count every
 // answer as complete when its last character would have arrived.
+//
+// The line runs at test_baud unless told otherwise; the host must open its
+// port at line_baud() (KSerial::open_location takes it), so that both ends
+// count the same character times.
 class SimSerialBus
 {
 public:
-    explicit SimSerialBus(int baud = 9600);
+    // The tests' line speed. The host ends a frame after about 50 character
+    // times of silence: 416 ms here, where the devices' 9600 baud gives
+    // 52 ms. A machine busy with builds holds a simulator's thread back for
+    // tens of milliseconds now and then, past 100 ms at times, which the
+    // 52 ms silence does not absorb and 416 ms does, with room for a
+    // planted delay (SimAnswerDelay) on top. Tests of the 52 ms silence
+    // itself make their bus at 9600.
+    static constexpr int test_baud = 1200;
+
+    explicit SimSerialBus(int baud = test_baud);
     ~SimSerialBus();
 
     bool start();
     void stop();
     QString port_name() const { return slave_name; }
+    int line_baud() const { return baud; }
     double char_time_ms() const { return 10000.0 / baud; }
+    // The silence after which the host's read ends a frame at this speed.
+    int host_silence_ms() const { return qMax(1, 500000 / baud); }
 
     // Modules are owned by the bus; change them only through configure(),
     // which holds the lock that the bus thread takes to answer.
@@ -62,10 +78,12 @@ public:
     // pty (the host's write returns before the wire time has passed).
     void set_request_wire_time(bool on) { request_wire_time = on; }
     void set_paced(bool on) { paced = on; }
-    // How long a late module waits before it answers.
+    // How long a late module waits before it answers (by default four times
+    // the host's silence, so its answer comes after the host gave up).
     void set_late_delay_ms(int ms) { late_delay_ms = ms; }
     // Holds the bus thread back this long whenever an answer is ready to
-    // leave, as a machine busy with other work may (0: never).
+    // leave, as a machine busy with other work may (0: never). A delay
+    // planted with ZVR_SIM_ANSWER_DELAY_MS comes on top (SimAnswerDelay).
     void set_stall_ms(int ms) { stall_ms = ms; }
 
     QList<QByteArray> requests() const;
@@ -93,7 +111,7 @@ private:
     std::atomic<bool> line_echo{false};
     std::atomic<bool> request_wire_time{false};
     std::atomic<bool> paced{false};
-    std::atomic<int> late_delay_ms{200};
+    std::atomic<int> late_delay_ms;
     std::atomic<int> stall_ms{0};
     std::atomic<int> sent{0};
     std::atomic<int> served{0};

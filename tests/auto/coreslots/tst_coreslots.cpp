@@ -212,7 +212,7 @@ bool tst_coreslots::attach_bus_module(quint8 address)
 {
     if (!bus->module_memory(address, 0, 1).size())
         bus->add_module(address);
-    if (!window->serial->open_location(bus->port_name()))
+    if (!window->serial->open_location(bus->port_name(), bus->line_baud()))
         return false;
     const int before = recorder->connects.size();
     poll_bus_until([&]() { return recorder->connects.size() > before; });
@@ -330,7 +330,7 @@ void tst_coreslots::events_are_held_while_busy()
     hid->plug("/dev/hidraw-sim0", usb_device.get());
     QTRY_VERIFY_WITH_TIMEOUT(window->pelmory->is_attached, 10000);
     bus->add_module(10);
-    QVERIFY(window->serial->open_location(bus->port_name()));
+    QVERIFY(window->serial->open_location(bus->port_name(), bus->line_baud()));
     bus->clear_requests();
     for (int i = 0; i < 8; ++i)
         QMetaObject::invokeMethod(window->bus_manager, "tick", Qt::QueuedConnection);
@@ -515,7 +515,7 @@ void tst_coreslots::shut_down_without_warnings()
     hid->plug("/dev/hidraw-sim0", usb_device.get());
     QTRY_VERIFY_WITH_TIMEOUT(window->direct_proto, 10000);
     bus->add_module(11);
-    QVERIFY(window->serial->open_location(bus->port_name()));
+    QVERIFY(window->serial->open_location(bus->port_name(), bus->line_baud()));
     // Both monitors tick in their threads, the USB device is open and the
     // bus is polled.
     QTest::qWait(1200);

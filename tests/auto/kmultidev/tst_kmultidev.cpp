@@ -115,7 +115,7 @@ private:
             return false;
         link = std::make_unique<KSerial>();
         line = std::make_unique<SettledLine>(link.get(), bus.get());
-        return link->open_location(bus->port_name());
+        return link->open_location(bus->port_name(), bus->line_baud());
     }
 
 private slots:
@@ -350,7 +350,8 @@ void tst_KMultidev::late_answer_does_not_shift_next()
         m.memory.replace(0, 32, image);
         m.fault = SimBusModule::Late;
     });
-    bus->set_late_delay_ms(150);
+    // Long after the host's silence has ended its read.
+    bus->set_late_delay_ms(3 * bus->host_silence_ms());
     KMultidev slave(9);
     // The late answer on the bare line: the host gives up on it.
     slave.set_backend(link.get());

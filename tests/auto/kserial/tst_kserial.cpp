@@ -2,6 +2,8 @@
 
 #include "kserial.h"
 #include "kserialmonitor.h"
+#include "simanswerdelay.h"
+#include "simserialbus.h"
 
 #include <atomic>
 #include <thread>
@@ -16,7 +18,8 @@ namespace {
 
 // The device end of a pseudo-terminal pair. The transport opens the other
 // end as its serial port; a thread of the test plays the device on this
-// one, reading a request and answering in chunks with chosen gaps.
+// one, reading a request and answering in chunks with chosen gaps (each
+// chunk after the delay planted for a busy machine, SimAnswerDelay).
 class PtyPeer
 {
 public:
@@ -53,6 +56,7 @@ public:
                     break;
                 if (chunk.gap_ms)
                     QThread::msleep(ulong(chunk.gap_ms));
+                SimAnswerDelay::wait();
                 send(chunk.bytes);
             }
             done = true;
@@ -138,7 +142,10 @@ void tst_KSerial::init()
     peer = new PtyPeer;
     QVERIFY(peer->valid());
     serial = new KSerial;
-    QVERIFY(serial->open_location(peer->slave));
+    // At the tests' line speed the silence that ends a frame (416 ms) is far
+    // above what a busy machine holds the peer's thread back; the cases of
+    // the 52 ms silence itself reopen the port at the bus's speed.
+    QVERIFY(serial->open_location(peer->slave, SimSerialBus::test_baud));
 }
 
 void tst_KSerial::cleanup()
@@ -154,7 +161,7 @@ void tst_KSerial::frame_ends_at_silence_data()
     QTest::addColumn<int>("gap_ms");
     QTest::addColumn<QList<QByteArray>>("frames");
 
-    // The line counts as silent after 52 ms at 9600 baud.
+    // The line counts as silent after 52 ms at the bus's 9600 baud.
     const QByteArray head = QByteArray::fromHex("09c802");
     const QByteArray tail = QByteArray::fromHex("1234abcd");
     QTest::newRow("10 ms gap: one frame") << 10 << QList<QByteArray>{head + tail};
@@ -165,10 +172,24 @@ void tst_KSerial::frame_ends_at_silence()
 {
     QFETCH(int, gap_ms);
     QFETCH(QList<QByteArray>, frames);
+    QCOMPARE(KSerial::bus_baud, 9600);
+    QVERIFY(serial->open_location(peer->slave, KSerial::bus_baud));
+    // A second descriptor on the port's side shows when the answer's head
+    // has arrived, without taking it.
+    const int watch = ::open(peer->slave.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(watch >= 0);
     const QByteArray request = QByteArray::fromHex("09c8012c004040");
-    peer->answer(request.size(), {{0, QByteArray::fromHex("09c802")}, {gap_ms, QByteArray::fromHex("1234abcd")}});
+    const QByteArray head = QByteArray::fromHex("09c802");
+    peer->answer(request.size(), {{0, head}, {gap_ms, QByteArray::fromHex("1234abcd")}});
 
     QVERIFY(serial->write(request, 0));
+    // What is timed is the gap inside the answer, not how soon the peer's
+    // thread answers: the read starts once the head is there.
+    QElapsedTimer wait;
+    wait.start();
+    while (waiting(watch) < head.size() && wait.elapsed() < 5000)
+        QThread::msleep(1);
+    ::close(watch);
     QByteArray frame;
     QVERIFY(serial->read(frame, 0));
     QCOMPARE(frame, frames.first());
@@ -282,6 +303,11 @@ void tst_KSerial::drain_drops_a_late_answer()
     const QByteArray answer = QByteArray::fromHex("09c80211");
     peer->answer(2, {{0, answer}});
     QVERIFY(serial->write(QByteArray::fromHex("09c8"), 0));
+    // The new answer is there before the read starts: what is looked at is
+    // what the drain left, not how soon the peer's thread answers.
+    clock.restart();
+    while (waiting(watch) < answer.size() && clock.elapsed() < 5000)
+        QThread::msleep(1);
     QByteArray frame;
     QVERIFY(serial->read(frame, 0));
     QCOMPARE(frame, answer);
@@ -325,6 +351,9 @@ void tst_KSerial::open_port_from_the_monitor_list()
     QVERIFY(serial->open_port(0));
     peer->answer(1, {{0, QByteArray("ok")}});
     QVERIFY(serial->write(QByteArray(1, 'c'), 0));
+    // The port runs at the bus's speed here: the answer is all there before
+    // the read starts, so its 52 ms silence can't cut it.
+    peer->join();
     QByteArray frame;
     QVERIFY(serial->read(frame, 0));
     QCOMPARE(frame, QByteArray("ok"));

@@ -8,8 +8,9 @@ namespace {
 
 const quint8 module_address = 9;
 const int image_offset = 300;
-// At 9600 baud the host's read ends a frame after 52 ms of silence.
-const int silence_ms = 52;
+// At the bus's 9600 baud the host's read ends a frame after 52 ms of
+// silence.
+const int bus_silence_ms = 52;
 // Longer than that silence: a gap this long inside an answer would split it.
 const int stall_ms = 100;
 
@@ -43,7 +44,8 @@ QByteArray request_for(int count)
 } // namespace
 
 // The simulated bus as the host's serial transport sees it on the
-// pseudo-terminal: a frame is whatever comes before 52 ms of silence.
+// pseudo-terminal: a frame is whatever comes before the silence of about 50
+// character times.
 class tst_SimSerialBus : public QObject
 {
     Q_OBJECT
@@ -63,7 +65,7 @@ bool tst_SimSerialBus::start_bus(SimSerialBus &bus, KSerial &serial)
 {
     bus.add_module(module_address);
     bus.configure(module_address, [](SimBusModule &m) { m.memory.replace(image_offset, 200, pattern(200)); });
-    return bus.start() && serial.open_location(bus.port_name());
+    return bus.start() && serial.open_location(bus.port_name(), bus.line_baud());
 }
 
 QByteArray tst_SimSerialBus::expected_answer(const QByteArray &request)
@@ -91,13 +93,17 @@ void tst_SimSerialBus::held_back_answer_comes_whole_data()
 
 // A bus thread held back past the silence while it produces an answer:
 // the host gets the answer later, in one frame, never its first part alone.
+// At the bus's own speed, whose short silence a stall of 100 ms exceeds; the
+// host asks until the answer has come, so how late it comes is not timed.
 void tst_SimSerialBus::held_back_answer_comes_whole()
 {
     QFETCH(int, count);
     QFETCH(bool, paced);
     QFETCH(bool, echo);
 
-    SimSerialBus bus;
+    SimSerialBus bus(KSerial::bus_baud);
+    QCOMPARE(bus.host_silence_ms(), bus_silence_ms);
+    QVERIFY(stall_ms > bus.host_silence_ms());
     bus.set_paced(paced);
     bus.set_request_wire_time(paced);
     bus.set_line_echo(echo);
@@ -135,11 +141,13 @@ void tst_SimSerialBus::paced_answer_ends_with_its_last_character_data()
 // arrive and says how much sooner that was than its last character: with
 // that lead added, the host's read ends no sooner than the answer's last
 // character on the wire and the silence after it, and the lead is never more
-// than the answer's characters after its first.
+// than the answer's characters after its first. At the tests' line speed,
+// whose long silence a busy machine's delay of the bus thread stays within.
 void tst_SimSerialBus::paced_answer_ends_with_its_last_character()
 {
     QFETCH(int, count);
     SimSerialBus bus;
+    QCOMPARE(bus.line_baud(), SimSerialBus::test_baud);
     bus.set_paced(true);
     bus.set_request_wire_time(true);
     KSerial serial;
@@ -162,7 +170,7 @@ void tst_SimSerialBus::paced_answer_ends_with_its_last_character()
     const qint64 lead = bus.lead_ns();
     QVERIFY2(lead <= (answer.size() - 1) * char_ns,
              qPrintable(QStringLiteral("lead %1 ns").arg(lead)));
-    QVERIFY2(read_ns + lead >= wire_ns + silence_ms * 1000000LL,
+    QVERIFY2(read_ns + lead >= wire_ns + bus.host_silence_ms() * 1000000LL,
              qPrintable(QStringLiteral("read after %1 ns, lead %2 ns").arg(read_ns).arg(lead)));
 }
 

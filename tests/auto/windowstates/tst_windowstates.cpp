@@ -658,7 +658,7 @@ bool tst_windowstates::open_bus(std::initializer_list<quint8> addresses)
     // the line) while the test runs.
     for (KAbstractDeviceTile *group : qAsConst(window->group_tiles))
         QObject::disconnect(window->serial_monitor, nullptr, group, nullptr);
-    return window->serial->open_location(bus->port_name());
+    return window->serial->open_location(bus->port_name(), bus->line_baud());
 }
 
 // Polls the bus, one address per beat as the monitor would, until done.

@@ -128,7 +128,7 @@ void tst_zvr460bus::open_rack_page()
     QVERIFY(bus->start());
     for (KAbstractDeviceTile *group : qAsConst(window->group_tiles))
         QObject::disconnect(window->serial_monitor, nullptr, group, nullptr);
-    QVERIFY(window->serial->open_location(bus->port_name()));
+    QVERIFY(window->serial->open_location(bus->port_name(), bus->line_baud()));
     QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 1; }));
     QCOMPARE(window->info_tiles.first()->model, QStringLiteral("ZVR-460-102"));
 

@@ -1,9 +1,13 @@
 // Reads a 1631-byte configuration image in 64-byte blocks from a simulated
-// bus module at 9600 baud and compares the time it took with the time a real
-// line needs: every byte at 10 bits, the module's turnaround of 3.5
+// bus module and compares the time it took with the time a real line at the
+// same speed needs: every byte at 10 bits, the module's turnaround of 3.5
 // characters before it answers, and the silence of 50 characters that ends a
 // frame. What is measured beyond the wire is the host side: the transport's
-// waits and the endpoint's work.
+// waits and the endpoint's work, which follow the line's speed.
+//
+// The line runs at the tests' speed (SimSerialBus::test_baud), whose
+// silence a busy machine's delays of the simulator stay far within;
+// --baud N runs it at another, such as the devices' 9600 on an idle machine.
 //
 // The module keeps the wire's clock up to each answer's first character and
 // hands the whole answer over then (a pseudo-terminal has no baud rate; see
@@ -29,7 +33,6 @@ namespace {
 const int image_size = 1631;
 const int block_size = 64;
 const quint8 module_address = 9;
-const int baud = 9600;
 // A frame ends after about 50 character times of silence.
 const int silence_chars = 50;
 // Request: address, function, register, count (3 bytes), CRC.
@@ -46,6 +49,18 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    const QStringList arguments = app.arguments();
+
+    int baud = SimSerialBus::test_baud;
+    const int baud_at = arguments.indexOf(QStringLiteral("--baud"));
+    if (baud_at >= 0) {
+        bool ok = false;
+        baud = arguments.value(baud_at + 1).toInt(&ok);
+        if (!ok || baud <= 0) {
+            out << "busread: --baud wants a speed in baud\n";
+            return 2;
+        }
+    }
 
     SimSerialBus bus(baud);
     bus.set_request_wire_time(true);
@@ -61,7 +76,7 @@ int main(int argc, char *argv[])
     }
 
     KSerial serial;
-    if (!serial.open_location(bus.port_name())) {
+    if (!serial.open_location(bus.port_name(), bus.line_baud())) {
         out << "busread: can't open " << bus.port_name() << "\n";
         return 2;
     }
@@ -73,7 +88,7 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    const bool report_only = app.arguments().contains(QStringLiteral("--report-only"));
+    const bool report_only = arguments.contains(QStringLiteral("--report-only"));
     const int attempts = report_only ? 5 : 1;
     int retried = 0;
     QByteArray read;
@@ -100,7 +115,8 @@ int main(int argc, char *argv[])
     const double lead_ms = (bus.lead_ns() - lead_before) / 1e6;
     const double host_ms = measured_ms + lead_ms;
     const double wire_chars = wire_half_chars / 2.0;
-    const double wire_ms = wire_chars * 10000.0 / baud;
+    // The line's own speed, the one both ends count their characters in.
+    const double wire_ms = wire_chars * bus.char_time_ms();
     const double ratio = host_ms / wire_ms;
 
     if (read != image) {
@@ -114,7 +130,7 @@ int main(int argc, char *argv[])
     out << "counted:  " << QString::number(host_ms, 'f', 1)
         << " ms (each answer complete when its last character would have arrived)\n";
     out << "wire:     " << QString::number(wire_ms, 'f', 1) << " ms (" << wire_chars
-        << " character times at " << baud << " baud)\n";
+        << " character times at " << bus.line_baud() << " baud)\n";
     out << "ratio:    " << QString::number(ratio, 'f', 3) << " (target <= " << target_ratio << ")\n";
     if (retried > 0)
         out << "retried:  " << retried
