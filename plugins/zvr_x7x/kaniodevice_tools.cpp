@@ -7,6 +7,7 @@
 #include "koutputrange.h"
 #include "ksensorchar.h"
 #include "ksensorref.h"
+#include "ksteadyform.h"
 #include "kwidgettreeitem.h"
 #include "ui_ktools.h"
 
@@ -56,6 +57,9 @@ void KAnIODevice::build_tools_page(const QString &title)
                                  QSizePolicy::Expanding, QSizePolicy::Minimum);
         }
         row->invalidate();
+        // Centred freely, the form moved the editor in use when a sensor
+        // type showed or hid rows, or widened the test-point table.
+        new KSteadyForm(scroll, row, tools_ui->left_spacer, tools_ui->commonGridLayout);
     } else {
         // The form exists on every model (the channel trees bind two of its
         // editors), but only a model with outputs shows it.

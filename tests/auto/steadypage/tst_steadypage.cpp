@@ -1,9 +1,10 @@
 // A page stays where the user works in it: on every tab of every model's page
-// whose picture stands beside or below the settings, in the window at
-// 1024 x 768 and at 1280 x 1024, every choice of every combo box (the editors
-// that show and hide rows among them) leaves that combo box where it was on
-// the screen and the picture where it was; rows that appear or go may move
-// only what lies below them. Resizing the window may arrange a page anew. And
+// whose picture stands beside or below the settings, and on the Tools tab (a
+// centred form without a picture), in the window at 1024 x 768 and at
+// 1280 x 1024, every choice of every combo box (the editors that show and hide
+// rows among them) leaves that combo box where it was on the screen and the
+// picture where it was; rows that appear or go may move only what lies below
+// them. Resizing the window may arrange a page anew. And
 // the catalogue: unfolding its last group brings the group's first model into
 // view.
 #include "appglobals.h"
@@ -86,7 +87,7 @@ private:
     bool back();
     void settle();
     // Every choice of every combo box shown on the page's tab, when the tab
-    // holds a picture.
+    // holds a picture or is the Tools tab.
     QStringList faults_on_tab(KDevice *device, int tab);
 
     ProgramTranslations translations;
@@ -177,9 +178,10 @@ QStringList tst_steadypage::faults_on_tab(KDevice *device, int tab)
 {
     device->tab_bar->setCurrentIndex(tab);
     settle();
-    // Only a tab whose picture stands beside or below its settings is
-    // arranged by what it holds.
-    if (shown_pictures(device->page).isEmpty())
+    // A tab whose picture stands beside or below its settings is arranged
+    // by what it holds, and so is the Tools tab, whose form is centred in
+    // the page whatever width its rows shown give it.
+    if (shown_pictures(device->page).isEmpty() && tab != device->ask_tools_tab_index())
         return QStringList();
     const QString where = device->tab_bar->tabText(tab);
     QList<QPointer<QComboBox>> combos;

@@ -1,0 +1,101 @@
+#include "ksteadyform.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QSpacerItem>
+
+#include <algorithm>
+
+KSteadyForm::KSteadyForm(QScrollArea *area, QBoxLayout *row, QSpacerItem *left_edge, QGridLayout *grid)
+    : QObject(area), area(area), row(row), left_edge(left_edge), grid(grid), edge_hint(left_edge->sizeHint())
+{
+    for (int column = 0; column < grid->columnCount(); ++column)
+        page_least << grid->columnMinimumWidth(column);
+    area->installEventFilter(this);
+    // The viewport is sized within the area's own resize handling, after
+    // the area's filters have seen it.
+    area->viewport()->installEventFilter(this);
+}
+
+bool KSteadyForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A form shown (its tab chosen, the page opened) is centred for what it
+    // holds now; in an area of a new size as well. A viewport that only
+    // narrows for a scroll bar the form's rows brought keeps the form.
+    if (area && watched == area && event->type() == QEvent::Show)
+        centre();
+    else if (area && watched == area->viewport() && event->type() == QEvent::Resize && area->isVisible()
+             && area->size() != centred_for)
+        centre();
+    return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// How wide a grid's cell wants to be, its widget shown or not.
+int cell_width(QLayoutItem *item)
+{
+    if (QWidget *widget = item->widget()) {
+        const int wanted = std::max(widget->sizeHint().width(), widget->minimumSizeHint().width());
+        return std::min(std::max(wanted, widget->minimumWidth()), widget->maximumWidth());
+    }
+    return item->sizeHint().width();
+}
+
+} // namespace
+
+void KSteadyForm::hold_columns()
+{
+    // The captions and editors are measured now, in the style and language
+    // the form is shown in.
+    QVector<int> widths = page_least;
+    widths.resize(grid->columnCount());
+    for (int i = 0; i < grid->count(); ++i) {
+        int row_at = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row_at, &column, &rows, &columns);
+        if (columns != 1 || column < 0 || column >= widths.size())
+            continue;
+        widths[column] = std::max(widths[column], cell_width(grid->itemAt(i)));
+    }
+    // A caption over several columns (a long Russian one, shown for one
+    // sensor type only) widens the last of them by what it lacks.
+    const int spacing = std::max(0, grid->horizontalSpacing());
+    for (int i = 0; i < grid->count(); ++i) {
+        int row_at = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row_at, &column, &rows, &columns);
+        if (columns < 2 || column < 0 || column + columns > widths.size())
+            continue;
+        int spanned = (columns - 1) * spacing;
+        for (int c = column; c < column + columns; ++c)
+            spanned += widths[c];
+        const int lacking = cell_width(grid->itemAt(i)) - spanned;
+        if (lacking > 0)
+            widths[column + columns - 1] += lacking;
+    }
+    for (int column = 0; column < widths.size(); ++column) {
+        if (grid->columnMinimumWidth(column) != widths[column])
+            grid->setColumnMinimumWidth(column, widths[column]);
+    }
+}
+
+void KSteadyForm::centre()
+{
+    QWidget *form = area->widget();
+    if (!form || form->layout() != row)
+        return;
+    hold_columns();
+    // Laid out once with a free edge, in the width the area gives the form,
+    // to learn where centring puts the grid; then the edge keeps that width.
+    left_edge->changeSize(edge_hint.width(), edge_hint.height(), QSizePolicy::Expanding, QSizePolicy::Minimum);
+    row->invalidate();
+    const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
+    const int width = std::max(area->viewport()->width(), least.width());
+    const int height = std::max(area->viewport()->height(), least.height());
+    row->setGeometry(QRect(0, 0, width, height));
+    left_edge->changeSize(left_edge->geometry().width(), edge_hint.height(), QSizePolicy::Maximum,
+                          QSizePolicy::Minimum);
+    row->invalidate();
+    centred_for = area->size();
+}
