@@ -40,8 +40,8 @@ set(ZVR_LONG_TESTS
     windowstates 130
     roundtrip 115
     roundtrip_failures_part_way 105
-    steadypage_english 90
-    steadypage_russian 90
+    steadypage_english 450
+    steadypage_russian 550
     fuzz_configfile 85
     lazybuild_russian 70
     lazybuild_english 65

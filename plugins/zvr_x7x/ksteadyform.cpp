@@ -9,7 +9,7 @@
 #include <algorithm>
 
 KSteadyForm::KSteadyForm(QScrollArea *area, QBoxLayout *row, QSpacerItem *left_edge, QGridLayout *grid)
-    : QObject(area), area(area), row(row), left_edge(left_edge), grid(grid), edge_hint(left_edge->sizeHint())
+    : QObject(area), area(area), area_object(area), viewport_object(area->viewport()), row(row), left_edge(left_edge), grid(grid), edge_hint(left_edge->sizeHint())
 {
     for (int column = 0; column < grid->columnCount(); ++column)
         page_least << grid->columnMinimumWidth(column);
@@ -24,11 +24,13 @@ bool KSteadyForm::eventFilter(QObject *watched, QEvent *event)
     // A form shown (its tab chosen, the page opened) is centred for what it
     // holds now; in an area of a new size as well. A viewport that only
     // narrows for a scroll bar the form's rows brought keeps the form.
-    if (area && watched == area && event->type() == QEvent::Show)
+    if (watched == area_object && event->type() == QEvent::Show)
         centre();
-    else if (area && watched == area->viewport() && event->type() == QEvent::Resize && area->isVisible()
-             && area->size() != centred_for)
-        centre();
+    else if (watched == viewport_object && event->type() == QEvent::Resize) {
+        const QWidget *holder = qobject_cast<QWidget *>(area_object);
+        if (holder && holder->isVisible() && holder->size() != centred_for)
+            centre();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -40,6 +40,11 @@ private:
     void centre();
 
     QPointer<QScrollArea> area;
+    // What the filter watches, compared as plain objects: it also sees the
+    // events sent while the area is being destroyed, when it is no longer a
+    // scroll area.
+    QObject *area_object;
+    QObject *viewport_object;
     QBoxLayout *row;
     QSpacerItem *left_edge;
     QGridLayout *grid;
