@@ -109,6 +109,7 @@ private slots:
     void select_with_failing_identity_read();
 
 private:
+    static core::Links window_links();
     KAbstractDeviceTile *model_tile(const QString &name);
     void open_offline(const QString &name);
     void plug(MemoryProto &device);
@@ -147,10 +148,23 @@ void tst_windowstates::initTestCase()
     unknown.mfg_number = 1;
 }
 
+// The machine's own serial ports stay out of the window: a change of their
+// list refills the port chooser, which closes the line, and the monitor's
+// first look finds them half a second after the window is made. Had that
+// news left the monitor before a test opened its simulated line, it would
+// close the line, however soon the test stopped listening. The simulated
+// line is opened by its location.
+core::Links tst_windowstates::window_links()
+{
+    core::Links links;
+    links.serial_ports = [] { return QList<KSerialMonitor::Port>(); };
+    return links;
+}
+
 void tst_windowstates::init()
 {
     service_mode = false;
-    window = new core(QRect(0, 0, 1200, 900));
+    window = new core(QRect(0, 0, 1200, 900), nullptr, window_links());
     window->show();
     window->finalInit();
     // Tiles added to the shown window appear on the next pass of the loop.
@@ -517,7 +531,7 @@ void tst_windowstates::usb_device_through_transport()
     delete boxes;
     delete window;
     auto hid = std::make_shared<SimHidPort>();
-    core::Links links;
+    core::Links links = window_links();
     links.hid_port = hid;
     window = new core(QRect(0, 0, 1200, 900), nullptr, links);
     boxes = new BoxWatcher(window);
@@ -654,10 +668,6 @@ bool tst_windowstates::open_bus(std::initializer_list<quint8> addresses)
         bus->add_module(address);
     if (!bus->start())
         return false;
-    // The machine's own port list must not refill the chooser (which closes
-    // the line) while the test runs.
-    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles))
-        QObject::disconnect(window->serial_monitor, nullptr, group, nullptr);
     return window->serial->open_location(bus->port_name(), bus->line_baud());
 }
 

@@ -109,7 +109,13 @@ QComboBox *tst_zvr460bus::module_combo(int place) const
 
 void tst_zvr460bus::open_rack_page()
 {
-    window = new core(QRect(0, 0, 1200, 900));
+    // The machine's own serial ports stay out of the window: a change of
+    // their list refills the port chooser, which closes the line, and the
+    // monitor's first look at them, half a second from now, could be on its
+    // way before the simulated line opens. That line is opened by location.
+    core::Links links;
+    links.serial_ports = [] { return QList<KSerialMonitor::Port>(); };
+    window = new core(QRect(0, 0, 1200, 900), nullptr, links);
     window->show();
     window->finalInit();
     QCoreApplication::processEvents();
@@ -126,8 +132,6 @@ void tst_zvr460bus::open_rack_page()
         m.memory.replace(0, device_image.size(), device_image);
     });
     QVERIFY(bus->start());
-    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles))
-        QObject::disconnect(window->serial_monitor, nullptr, group, nullptr);
     QVERIFY(window->serial->open_location(bus->port_name(), bus->line_baud()));
     QVERIFY(poll_bus_until([this]() { return window->info_tiles.size() == 1; }));
     QCOMPARE(window->info_tiles.first()->model, QStringLiteral("ZVR-460-102"));
