@@ -33,6 +33,8 @@ set(ZVR_ALL_PLUGINS zvr_370_plug zvr_173_plug zvr_460_plug zvr_625_plug ylm_5xx_
 # a test that takes a quarter of a minute or more belongs here; a test that
 # runs alone (RUN_SERIAL) gains nothing from it.
 set(ZVR_LONG_TESTS
+    steadypage_russian 550
+    steadypage_english 450
     roundtrip_history 200
     fuzz_deviceimage 190
     filegaps 190
@@ -40,8 +42,6 @@ set(ZVR_LONG_TESTS
     windowstates 130
     roundtrip 115
     roundtrip_failures_part_way 105
-    steadypage_english 450
-    steadypage_russian 550
     fuzz_configfile 85
     lazybuild_russian 70
     lazybuild_english 65

@@ -6,84 +6,43 @@
 // where place is the tile's place in the catalogue (group.tile), the same in
 // both languages where the model's name may not be.
 // tst_picturesizes runs it once per language and compares.
-#include "appglobals.h"
 #include "core.h"
 #include "kabstractdevicetile.h"
 #include "kdevice.h"
-#include "messageboxanswerer.h"
-#include "programtranslations.h"
-#include "startrect.h"
-#include "ui_core.h"
+#include "programwindow.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QStackedWidget>
 #include <QSvgWidget>
 #include <QTabBar>
 #include <QTest>
 #include <QTextStream>
-
-namespace {
-
-void settle()
-{
-    // Layouts are done from posted requests, one level at a time.
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString folder = QCoreApplication::applicationDirPath();
-    QFile::remove(folder + QStringLiteral("/plugins"));
-    if (!QFile::link(QStringLiteral(PLUGIN_FOLDER), folder + QStringLiteral("/plugins"))) {
-        err << "unable to link the plug-ins\n";
-        return 1;
-    }
-    QFile::remove(folder + QStringLiteral("/zvrcfg.ini"));
-    register_resources();
-    ProgramTranslations translations;
+    ProgramWindow program;
     QString error;
-    if (!translations.install(folder, QStringLiteral(TRANSLATIONS_FOLDER), !ENGLISH, &error)) {
+    if (!program.start(QStringLiteral(PLUGIN_FOLDER), QStringLiteral(TRANSLATIONS_FOLDER), ENGLISH,
+                       QSize(1024, 768), &error)) {
         err << error << '\n';
         return 1;
     }
-    MessageBoxAnswerer boxes;
-    const QRect start = start_rect(QRect(0, 0, 1024, 768));
-    core window(start);
-    set_header_style_sheet(&window);
-    window.setGeometry(start);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        err << "the window does not show\n";
-        return 1;
-    }
-    window.finalInit();
-    settle();
+    core &window = *program.window;
 
     for (int g = 0; g < window.group_tiles.size(); ++g) {
         const QList<KAbstractDeviceTile *> tiles = window.group_tiles.at(g)->children();
         for (int t = 0; t < tiles.size(); ++t) {
             KAbstractDeviceTile *tile = tiles.at(t);
-            if (!tile->mother->expanded())
-                QTest::mouseClick(tile->mother, Qt::LeftButton);
-            QTest::mouseClick(tile, Qt::LeftButton);
-            settle();
-            KDevice *device = window.current_device;
-            if (!device || !device->tab_bar || window.ui->workspace->currentWidget() != device->page) {
+            KDevice *device = program.open(tile->model);
+            if (!device) {
                 err << "the page of " << tile->model << " does not open\n";
                 return 1;
             }
             for (int tab = 0; tab < device->tab_bar->count(); ++tab) {
                 device->tab_bar->setCurrentIndex(tab);
-                settle();
+                program.settle();
                 // Each plug-in holds its own copy of the picture class, so
                 // the pictures are found by their Qt base and class name.
                 for (QSvgWidget *picture : device->page->findChildren<QSvgWidget *>()) {
@@ -96,10 +55,12 @@ int main(int argc, char **argv)
                         << '\n' << Qt::flush;
                 }
             }
-            QTest::mouseClick(window.ui->back_btn, Qt::LeftButton);
-            settle();
+            if (!program.back()) {
+                err << "the page of " << tile->model << " does not go back to the catalogue\n";
+                return 1;
+            }
         }
     }
     out.flush();
-    return boxes.count() == 0 ? 0 : 1;
+    return program.boxes->count() == 0 ? 0 : 1;
 }

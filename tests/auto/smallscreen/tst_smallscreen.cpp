@@ -11,14 +11,12 @@
 #include "cutoffwidgets.h"
 #include "kabstractdevicetile.h"
 #include "kdevice.h"
-#include "messageboxanswerer.h"
-#include "programtranslations.h"
+#include "programwindow.h"
 #include "startrect.h"
 #include "tabletexts.h"
 #include "ui_core.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -32,7 +30,6 @@ class tst_smallscreen : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
 
     void everything_reachable_at_1024_data();
@@ -47,71 +44,34 @@ private slots:
 private:
     // One row per model, in the program's ordinary and service modes.
     void models();
-    // The model's page opened from the catalogue as a user does it.
-    KDevice *open(const QString &model);
-    void back();
-    void settle();
+    KDevice *open(const QString &model) { return program.open(model); }
+    bool back() { return program.back(); }
+    void settle() { program.settle(); }
     // The faults a user meets on the page's tab: what is cut off without a
     // way to reach it and the texts of its shown tables; on a Tools tab, for
     // every sensor type the calculator offers.
     QStringList faults_on_tab(int tab);
     QStringList faults_shown(const QString &where);
 
-    ProgramTranslations translations;
-    MessageBoxAnswerer *boxes = nullptr;
+    ProgramWindow program;
     core *window = nullptr;
 };
 
 void tst_smallscreen::initTestCase()
 {
-    // The program finds plug-ins, translations and settings beside itself:
-    // this test's folder gets the build's plug-in folder and, for Russian, a
-    // fresh copy of the built translations; without them the program and its
-    // plug-ins speak English, as with the English setting.
-    const QString folder = QCoreApplication::applicationDirPath();
-    QFile::remove(folder + QStringLiteral("/plugins"));
-    QVERIFY(QFile::link(QStringLiteral(PLUGIN_FOLDER), folder + QStringLiteral("/plugins")));
-    QFile::remove(folder + QStringLiteral("/zvrcfg.ini"));
-    register_resources();
-    QString error;
-    QVERIFY2(translations.install(folder, QStringLiteral(TRANSLATIONS_FOLDER), !ENGLISH, &error),
-             qPrintable(error));
-
-    boxes = new MessageBoxAnswerer();
     // The window as the program opens it on a 1024 x 768 screen: the whole
     // screen.
-    const QRect start = start_rect(QRect(0, 0, 1024, 768));
-    QCOMPARE(start.size(), QSize(1024, 768));
-    window = new core(start);
-    set_header_style_sheet(window);
-    window->setGeometry(start);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->finalInit();
-    QVERIFY(!window->devices.isEmpty());
-    QCOMPARE(window->ui->exit_btn->text() == QLatin1String("Exit"), bool(ENGLISH));
-    settle();
+    QString error;
+    QVERIFY2(program.start(QStringLiteral(PLUGIN_FOLDER), QStringLiteral(TRANSLATIONS_FOLDER), ENGLISH,
+                           QSize(1024, 768), &error),
+             qPrintable(error));
+    window = program.window;
     QCOMPARE(window->size(), QSize(1024, 768));
-}
-
-void tst_smallscreen::cleanupTestCase()
-{
-    delete window;
-    delete boxes;
 }
 
 void tst_smallscreen::cleanup()
 {
     service_mode = false;
-}
-
-void tst_smallscreen::settle()
-{
-    // Layouts are done from posted requests, one level at a time.
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 void tst_smallscreen::models()
@@ -124,33 +84,6 @@ void tst_smallscreen::models()
             QTest::newRow(qPrintable(tile->model + QStringLiteral(" service"))) << tile->model << true;
         }
     }
-}
-
-KDevice *tst_smallscreen::open(const QString &model)
-{
-    KAbstractDeviceTile *found = nullptr;
-    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles)) {
-        for (KAbstractDeviceTile *tile : group->children()) {
-            if (tile->model == model)
-                found = tile;
-        }
-    }
-    if (!found)
-        return nullptr;
-    if (!found->mother->expanded())
-        QTest::mouseClick(found->mother, Qt::LeftButton);
-    QTest::mouseClick(found, Qt::LeftButton);
-    settle();
-    KDevice *device = window->current_device;
-    if (!device || window->ui->workspace->currentWidget() != device->page || !device->tab_bar)
-        return nullptr;
-    return device;
-}
-
-void tst_smallscreen::back()
-{
-    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
-    settle();
 }
 
 QStringList tst_smallscreen::faults_shown(const QString &where)
@@ -203,9 +136,9 @@ void tst_smallscreen::everything_reachable_at_1024()
     QStringList faults;
     for (int tab = 0; tab < device->tab_bar->count(); ++tab)
         faults << faults_on_tab(tab);
-    back();
+    QVERIFY(back());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QCOMPARE(boxes->count(), 0);
+    QCOMPARE(program.boxes->count(), 0);
 }
 
 void tst_smallscreen::panel_keeps_its_width_data()
@@ -228,7 +161,7 @@ void tst_smallscreen::panel_keeps_its_width()
         edges << QStringLiteral("%1 at %2").arg(device->tab_bar->tabText(tab)).arg(panel->x());
     }
     const int first = panel->x();
-    back();
+    QVERIFY(back());
     for (const QString &edge : qAsConst(edges)) {
         QVERIFY2(edge.endsWith(QStringLiteral(" at %1").arg(first)),
                  qPrintable(edges.join(QStringLiteral(", "))));
@@ -279,7 +212,7 @@ void tst_smallscreen::tools_table_whole_at_1280()
                                       .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
     }
     types->setCurrentIndex(0);
-    back();
+    QVERIFY(back());
     window->setGeometry(start_rect(QRect(0, 0, 1024, 768)));
     settle();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -329,7 +262,7 @@ void tst_smallscreen::tab_texts_whole()
     const QRect title(name->mapTo(window, QPoint(0, 0)), name->size());
     if (title.intersects(shown) || !window->rect().contains(title))
         faults << QStringLiteral("the name lies over the tabs or out of the window");
-    back();
+    QVERIFY(back());
     QCOMPARE(window->size(), QSize(1024, 768));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

@@ -7,17 +7,13 @@
 // them. Resizing the window may arrange a page anew. And
 // the catalogue: unfolding its last group brings the group's first model into
 // view.
-#include "appglobals.h"
 #include "core.h"
 #include "kabstractdevicetile.h"
 #include "kdevice.h"
-#include "messageboxanswerer.h"
-#include "programtranslations.h"
-#include "startrect.h"
+#include "programwindow.h"
 #include "ui_core.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -72,7 +68,6 @@ class tst_steadypage : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void editors_stay_data();
     void editors_stay();
@@ -82,59 +77,25 @@ private:
     // The window as the program opens it on a screen of that size, or the
     // whole screen.
     void resize_window(const QSize &size);
-    // The model's page opened from the catalogue as a user does it.
-    KDevice *open(const QString &model);
+    void settle() { program.settle(); }
+    // Back to the catalogue, the choices made left unsaved (Back would ask
+    // first).
     bool back();
-    void settle();
     // Every choice of every combo box shown on the page's tab, when the tab
     // holds a picture or is the Tools tab.
     QStringList faults_on_tab(KDevice *device, int tab);
 
-    ProgramTranslations translations;
-    MessageBoxAnswerer *boxes = nullptr;
+    ProgramWindow program;
     core *window = nullptr;
 };
 
 void tst_steadypage::initTestCase()
 {
-    // The program finds plug-ins, translations and settings beside itself:
-    // this test's folder gets the build's plug-in folder and, for Russian, a
-    // fresh copy of the built translations.
-    const QString folder = QCoreApplication::applicationDirPath();
-    QFile::remove(folder + QStringLiteral("/plugins"));
-    QVERIFY(QFile::link(QStringLiteral(PLUGIN_FOLDER), folder + QStringLiteral("/plugins")));
-    QFile::remove(folder + QStringLiteral("/zvrcfg.ini"));
-    register_resources();
     QString error;
-    QVERIFY2(translations.install(folder, QStringLiteral(TRANSLATIONS_FOLDER), !ENGLISH, &error),
+    QVERIFY2(program.start(QStringLiteral(PLUGIN_FOLDER), QStringLiteral(TRANSLATIONS_FOLDER), ENGLISH,
+                           QSize(1024, 768), &error),
              qPrintable(error));
-
-    boxes = new MessageBoxAnswerer();
-    const QRect start = start_rect(QRect(0, 0, 1024, 768));
-    window = new core(start);
-    set_header_style_sheet(window);
-    window->setGeometry(start);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->finalInit();
-    QVERIFY(!window->devices.isEmpty());
-    QCOMPARE(window->ui->exit_btn->text() == QLatin1String("Exit"), bool(ENGLISH));
-    settle();
-}
-
-void tst_steadypage::cleanupTestCase()
-{
-    delete window;
-    delete boxes;
-}
-
-void tst_steadypage::settle()
-{
-    // Layouts are done from posted requests, one level at a time.
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    window = program.window;
 }
 
 void tst_steadypage::resize_window(const QSize &size)
@@ -146,32 +107,10 @@ void tst_steadypage::resize_window(const QSize &size)
     QCOMPARE(window->size(), size);
 }
 
-KDevice *tst_steadypage::open(const QString &model)
-{
-    for (KAbstractDeviceTile *group : qAsConst(window->group_tiles)) {
-        for (KAbstractDeviceTile *tile : group->children()) {
-            if (tile->model != model)
-                continue;
-            if (!group->expanded())
-                QTest::mouseClick(group, Qt::LeftButton);
-            QTest::mouseClick(tile, Qt::LeftButton);
-            settle();
-            KDevice *device = window->current_device;
-            if (!device || window->ui->workspace->currentWidget() != device->page || !device->tab_bar)
-                return nullptr;
-            return device;
-        }
-    }
-    return nullptr;
-}
-
 bool tst_steadypage::back()
 {
-    // The choices made are left unsaved: Back would ask first.
     window->is_modified = false;
-    QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
-    settle();
-    return window->ui->workspace->currentWidget() == window->ui->showcase;
+    return program.back();
 }
 
 QStringList tst_steadypage::faults_on_tab(KDevice *device, int tab)
@@ -245,7 +184,7 @@ void tst_steadypage::editors_stay()
     QFETCH(QSize, size);
     QFETCH(QString, model);
     resize_window(size);
-    KDevice *device = open(model);
+    KDevice *device = program.open(model);
     QVERIFY(device);
     QStringList faults;
     for (int tab = 0; tab < device->tab_bar->count(); ++tab)
