@@ -123,10 +123,16 @@ function(zvr_add_test name)
         set(ARG_TIMEOUT 120)
     endif()
     math(EXPR timeout "${ARG_TIMEOUT} * ${ZVR_TEST_TIMEOUT_SCALE}")
+    # QtTest ends a program whose one test function (one data row) runs
+    # five minutes, whatever CTest allows the whole program; under the
+    # sanitizers on a busy machine a long row of a window test can take
+    # that long. CTest's time-out, which scales, is the one limit: QtTest's
+    # own is set to it.
+    math(EXPR function_ms "${timeout} * 1000")
     foreach(test ${tests})
         set_tests_properties(${test} PROPERTIES
             TIMEOUT ${timeout}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_ms}")
         if(ARG_SERIAL_LINE)
             set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
         endif()

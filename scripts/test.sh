@@ -87,6 +87,12 @@ trap 'kill -- -"$builder" 2>/dev/null || true' EXIT
 run_tests "$build" "$@"
 
 echo "== tests with sanitizers =="
+# Now nothing of this run waits for the build: it no longer yields, or on a
+# machine with other work at ordinary priority it would get almost no time
+# at all. Raising a priority takes root (as CI runs); elsewhere the build
+# keeps the lowest. Compilers already running finish at the lowest; those
+# started from now on take the build's new priority.
+renice -n "$(nice)" -g "$builder" >/dev/null 2>&1 || true
 status=0
 wait "$builder" || status=$?
 cat "$build_log"
