@@ -1,5 +1,7 @@
 #include "kpictureroom.h"
 
+#include "kgridcolumns.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
@@ -327,18 +329,6 @@ bool KPictureRoom::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-// How wide a grid's cell wants to be, its widget shown or not.
-int cell_width(QLayoutItem *item)
-{
-    if (QWidget *widget = item->widget()) {
-        if (widget->isWindow())
-            return 0;
-        const int wanted = std::max(widget->sizeHint().width(), widget->minimumSizeHint().width());
-        return std::min(std::max(wanted, widget->minimumWidth()), widget->maximumWidth());
-    }
-    return item->sizeHint().width();
-}
-
 void grids_in(QLayout *layout, QVector<QGridLayout *> *grids)
 {
     if (!layout)
@@ -441,18 +431,8 @@ void KPictureRoom::hold_columns()
                     held.page_least[column] = before.page_least[column];
             }
         }
-        QVector<int> widths(grid->columnCount(), 0);
-        QVector<bool> shows(grid->columnCount(), false);
-        for (int i = 0; i < grid->count(); ++i) {
-            int row = 0, column = 0, rows = 0, columns = 0;
-            grid->getItemPosition(i, &row, &column, &rows, &columns);
-            QLayoutItem *item = grid->itemAt(i);
-            if (columns != 1 || column < 0 || column >= widths.size())
-                continue;
-            widths[column] = std::max(widths[column], cell_width(item));
-            if (item->widget() && !item->widget()->isHidden())
-                shows[column] = true;
-        }
+        QVector<bool> shows;
+        const QVector<int> widths = widest_grid_columns(grid, &shows);
         for (int column = 0; column < widths.size(); ++column) {
             const int least = shows[column] ? std::max(widths[column], held.page_least[column])
                                             : held.page_least[column];

@@ -1,5 +1,7 @@
 #include "ksteadyform.h"
 
+#include "kgridcolumns.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
@@ -34,33 +36,13 @@ bool KSteadyForm::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-namespace {
-
-// How wide a grid's cell wants to be, its widget shown or not.
-int cell_width(QLayoutItem *item)
-{
-    if (QWidget *widget = item->widget()) {
-        const int wanted = std::max(widget->sizeHint().width(), widget->minimumSizeHint().width());
-        return std::min(std::max(wanted, widget->minimumWidth()), widget->maximumWidth());
-    }
-    return item->sizeHint().width();
-}
-
-} // namespace
-
 void KSteadyForm::hold_columns()
 {
     // The captions and editors are measured now, in the style and language
     // the form is shown in.
-    QVector<int> widths = page_least;
-    widths.resize(grid->columnCount());
-    for (int i = 0; i < grid->count(); ++i) {
-        int row_at = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(i, &row_at, &column, &rows, &columns);
-        if (columns != 1 || column < 0 || column >= widths.size())
-            continue;
-        widths[column] = std::max(widths[column], cell_width(grid->itemAt(i)));
-    }
+    QVector<int> widths = widest_grid_columns(grid);
+    for (int column = 0; column < widths.size() && column < page_least.size(); ++column)
+        widths[column] = std::max(widths[column], page_least[column]);
     // A caption over several columns (a long Russian one, shown for one
     // sensor type only) widens the last of them by what it lacks.
     const int spacing = std::max(0, grid->horizontalSpacing());
@@ -72,7 +54,7 @@ void KSteadyForm::hold_columns()
         int spanned = (columns - 1) * spacing;
         for (int c = column; c < column + columns; ++c)
             spanned += widths[c];
-        const int lacking = cell_width(grid->itemAt(i)) - spanned;
+        const int lacking = grid_cell_width(grid->itemAt(i)) - spanned;
         if (lacking > 0)
             widths[column + columns - 1] += lacking;
     }
