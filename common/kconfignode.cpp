@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 KConfigNode::KConfigNode()
     : value(0)
 {
@@ -33,6 +35,20 @@ KConfigNode *KConfigNode::find_by_value(const QVariant &wanted) const
             return found;
     }
     return nullptr;
+}
+
+bool KConfigNode::number(double *out) const
+{
+    // QString::toDouble takes "nan", "inf", "+INF" and "-inf" as numbers
+    // (and refuses "infinity"): a file holding one would put the row's bare
+    // default into a limit and leave the page unable to save or write.
+    bool ok = false;
+    const double read = value.toString().toDouble(&ok);
+    if (!ok || !std::isfinite(read))
+        return false;
+    if (out)
+        *out = read;
+    return true;
 }
 
 namespace {

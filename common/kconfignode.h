@@ -24,6 +24,11 @@ public:
     KConfigNode *find_by_name(const QString &name) const;
     KConfigNode *find_by_value(const QVariant &value) const;
 
+    // The value as a number: false for text, and for the spellings of a
+    // value that is no number ("nan", "inf", "-Infinity" in any case), which
+    // no row can hold.
+    bool number(double *out) const;
+
     QString name;
     QVariant value;
     QList<KConfigNode *> children;

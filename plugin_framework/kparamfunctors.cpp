@@ -168,14 +168,14 @@ int ctw_t::action(KWidgetTreeItem *item)
         return -1;
     const KParamDesc &r = row(index);
     KConfigNode *key = find_key(find_section(root, r), r);
-    bool ok = false;
-    double number = key ? key->value.toString().toDouble(&ok) : 0.0;
+    double number = 0.0;
+    const bool ok = key && key->number(&number);
     // A file without the key (or its whole section), or whose value is no
-    // number, gives the row what a fresh page of the model holds after
-    // Reset defaults, through the row's own hooks like any value of the
-    // file: what a load gives must not hang on what the page showed before,
-    // and the table's bare default is not always what a fresh page holds (a
-    // commutation or a channel mask follows other rows).
+    // number ("nan" and "inf" included), gives the row what a fresh page of
+    // the model holds after Reset defaults, through the row's own hooks like
+    // any value of the file: what a load gives must not hang on what the
+    // page showed before, and the table's bare default is not always what a
+    // fresh page holds (a commutation or a channel mask follows other rows).
     const bool absent = !ok;
     if (absent) {
         float fresh = r.default_value;
@@ -281,9 +281,8 @@ int ccw_t::action(KWidgetTreeItem *item)
         qDebug() << "[ccw_t::action]" << "illegal config section";
     else if (!key && !r.name.isEmpty())
         qDebug() << "[ccw_t::action]" << "illegal config parameter name:" << r.name;
-    bool ok = false;
-    const double number = key ? key->value.toString().toDouble(&ok) : 0.0;
-    if (!ok) {
+    double number = 0.0;
+    if (!key || !key->number(&number)) {
         // The file gives this row nothing to compare: the field is empty and
         // the row differs, whatever an earlier compare or the form left there.
         item->nothing_compared = true;

@@ -153,9 +153,10 @@ namespace {
 // the pair of widgets is of no kind that can show one.
 bool put_compare_value(QWidget *editor, QWidget *compare, float value, bool finite)
 {
-    // A file may read "nan" or "inf": such a value is outside every range.
-    // It is shown as it reads and never converted to a number of the
-    // editor's kind.
+    // A device's float row may hold no number or an infinity (a blank
+    // device's FF FF FF FF): such a value is outside every range. It is
+    // shown as it reads and never converted to a number of the editor's
+    // kind.
     const QString as_read = QString::number(double(value));
     auto label = qobject_cast<QLabel *>(compare);
     if (label) {

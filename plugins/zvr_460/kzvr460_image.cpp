@@ -93,8 +93,8 @@ KConfigNode *KZVR460::read_config(bool compare, const QByteArray &text, const QS
     if (!tree)
         return nullptr;
     // A place's byte holds a whole number from 0 to 255. A file's "Barrier"
-    // that is a number but none of those (-1, 300, 16.5, nan, inf) is no
-    // module code, no more than a text is: the place takes what a value that
+    // that is a number but none of those (-1, 300, 16.5) is no module code,
+    // no more than a text or a "nan" is: the place takes what a value that
     // is no number gives it (a fresh page's module, marked; in a compare an
     // empty field that differs), so that a write and a save give the place
     // that module instead of leaving it out. The key is looked up as the
@@ -107,9 +107,8 @@ KConfigNode *KZVR460::read_config(bool compare, const QByteArray &text, const QS
         KConfigNode *key = section ? section->find_by_name(row.name) : nullptr;
         if (!key)
             continue;
-        bool number = false;
-        const double code = key->value.toString().toDouble(&number);
-        if (number && !(code >= 0 && code <= 255 && code == std::trunc(code)))
+        double code = 0;
+        if (key->number(&code) && !(code >= 0 && code <= 255 && code == std::trunc(code)))
             key->value = QVariant(QString());
     }
     return tree;

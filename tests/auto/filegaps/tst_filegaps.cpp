@@ -166,6 +166,17 @@ const QList<QPair<QByteArray, QString>> &sensor_keys()
     return keys;
 }
 
+// The spellings of a value that is no number, in several cases and signs.
+// Rows take them in turn, so each model and each limit key meets each of
+// them without the tables growing by their number.
+const QList<QByteArray> &no_number_spellings()
+{
+    static const QList<QByteArray> spellings = {
+        "nan", "NaN", "-nan", "inf", "+INF", "-inf", "Infinity", "-INFINITY",
+    };
+    return spellings;
+}
+
 bool is_converter(const DeviceLines::Model &model)
 {
     return model.line->name == QLatin1String("ZVR-370") || model.line->name == QLatin1String("ZVR-173");
@@ -339,8 +350,10 @@ bool tst_filegaps::compare_with(KDevice *page, const QByteArray &text)
 }
 
 // Per model: each section but the device's left out, then each value of
-// those sections replaced by "abc". The gateway's address list is a list, not
-// a number, and has checks of its own.
+// those sections replaced by "abc"; on a converter each value also replaced
+// by a spelling of a value that is no number ("nan", "-inf", ...), which the
+// text conversion would take as a number. The gateway's address list is a
+// list, not a number, and has checks of its own.
 void tst_filegaps::rows()
 {
     QTest::addColumn<int>("index");
@@ -355,6 +368,7 @@ void tst_filegaps::rows()
             continue;
         }
         const QList<QByteArray> all = lines_of(defaults);
+        int spelled = 0;
         QList<int> headers;
         for (int l = 0; l < all.size(); ++l) {
             if (all.at(l).startsWith('['))
@@ -374,12 +388,18 @@ void tst_filegaps::rows()
                 const int equals = line.indexOf('=');
                 if (equals <= 0 || line.startsWith("YLM_Addr"))
                     continue;
-                QList<QByteArray> replaced = all;
-                replaced[l] = line.left(equals + 1) + " abc";
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 = abc")
-                                             .arg(name, QString::fromLatin1(header),
-                                                  QString::fromLatin1(line.left(equals).trimmed()))))
-                    << i << true << text_of(replaced) << line.left(equals).trimmed();
+                QList<QByteArray> values = {"abc"};
+                if (is_converter(lines.models.at(i)))
+                    values << no_number_spellings().at((i + spelled++) % no_number_spellings().size());
+                for (const QByteArray &value : qAsConst(values)) {
+                    QList<QByteArray> replaced = all;
+                    replaced[l] = line.left(equals + 1) + ' ' + value;
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 = %4")
+                                                 .arg(name, QString::fromLatin1(header),
+                                                      QString::fromLatin1(line.left(equals).trimmed()),
+                                                      QString::fromLatin1(value))))
+                        << i << true << text_of(replaced) << line.left(equals).trimmed();
+                }
             }
         }
     }
@@ -557,7 +577,8 @@ const tst_filegaps::Chosen &tst_filegaps::chosen(int index, int channel, int typ
 }
 
 // Per converter model, each key a channel's sensor decides, left out and
-// then "abc", for each sensor each input channel offers. Within a key the
+// then "abc" for each sensor each input channel offers, then a spelling of a
+// value that is no number for one sensor of each type. Within a key the
 // sensors follow one another, so the page that takes each file showed
 // another sensor before it.
 void tst_filegaps::sensor_limits_data()
@@ -568,7 +589,7 @@ void tst_filegaps::sensor_limits_data()
     QTest::addColumn<QString>("sensor");
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QString>("editor");
-    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<QByteArray>("value"); // "<cut>": the key's line left out
     for (int i = 0; i < lines.models.size(); ++i) {
         if (!is_converter(lines.models.at(i)))
             continue;
@@ -602,28 +623,47 @@ void tst_filegaps::sensor_limits_data()
         }
         QVERIFY2(!offers.isEmpty(), qPrintable(name + QStringLiteral(" offers no sensor")));
         const QByteArray defaults = model(i).defaults;
+        const QList<QByteArray> &spellings = no_number_spellings();
+        int spelled = i;
+        int key_number = 0;
         for (const auto &key : sensor_keys()) {
             // Only the keys the model's files hold.
             if (!defaults.contains("\n" + key.first + " = "))
                 continue;
-            for (bool unreadable : {false, true}) {
-                for (const Offer &offer : qAsConst(offers)) {
-                    QTest::newRow(qPrintable(QStringLiteral("%1 channel %2 %3 %4 %5")
-                                                 .arg(name)
-                                                 .arg(offer.channel + 1)
-                                                 .arg(offer.sensor, QString::fromLatin1(key.first),
-                                                      QLatin1String(unreadable ? "= abc" : "left out"))))
-                        << i << offer.channel << offer.type << offer.sensor << key.first << key.second << unreadable;
-                }
+            auto add = [&](const Offer &offer, const QByteArray &value) {
+                const QString how = value == "<cut>" ? QStringLiteral("left out")
+                                                     : QStringLiteral("= ") + QString::fromLatin1(value);
+                QTest::newRow(qPrintable(QStringLiteral("%1 channel %2 %3 %4 %5")
+                                             .arg(name)
+                                             .arg(offer.channel + 1)
+                                             .arg(offer.sensor, QString::fromLatin1(key.first), how)))
+                    << i << offer.channel << offer.type << offer.sensor << key.first << key.second << value;
+            };
+            for (const char *value : {"<cut>", "abc"}) {
+                for (const Offer &offer : qAsConst(offers))
+                    add(offer, value);
             }
+            // Once read, a "nan" goes the way of "abc": one sensor of each
+            // type on each channel shows that it is read as no number, the
+            // sensors of the type and the spellings in turn from key to key.
+            for (int first = 0; first < offers.size();) {
+                int end = first;
+                while (end < offers.size() && offers.at(end).channel == offers.at(first).channel
+                       && offers.at(end).type == offers.at(first).type)
+                    ++end;
+                add(offers.at(first + (i + key_number) % (end - first)),
+                    spellings.at((spelled++ + key_number) % spellings.size()));
+                first = end;
+            }
+            ++key_number;
         }
     }
 }
 
 // The page loads the file of a fresh page on which the sensor was chosen,
-// with the key left out or "abc": it must save and write what that fresh
-// page saves and writes, and show what that page shows once it has loaded
-// its own file, a value that is no number marked.
+// with the key left out, "abc" or "nan": it must save and write what that
+// fresh page saves and writes, and show what that page shows once it has
+// loaded its own file, a value that is no number marked.
 void tst_filegaps::sensor_limits()
 {
     QFETCH(int, index);
@@ -632,13 +672,14 @@ void tst_filegaps::sensor_limits()
     QFETCH(QString, sensor);
     QFETCH(QByteArray, key);
     QFETCH(QString, editor);
-    QFETCH(bool, unreadable);
+    QFETCH(QByteArray, value);
+    const bool unreadable = value != "<cut>";
     MessageBoxAnswerer boxes(QMessageBox::Yes);
     const Chosen &fresh = chosen(index, channel, type, sensor);
     QVERIFY2(fresh.fault.isEmpty(), qPrintable(fresh.fault));
     const QString section = QStringLiteral("Channel %1").arg(channel + 1);
     const QString edit = section + QLatin1Char('|') + QString::fromLatin1(key) + QLatin1Char('|')
-                         + QLatin1String(unreadable ? "abc" : "<cut>");
+                         + QString::fromLatin1(value);
     const QByteArray file = edited(fresh.file, {edit});
     QVERIFY(file != fresh.file);
 
@@ -651,8 +692,10 @@ void tst_filegaps::sensor_limits()
         first_difference(saved, fresh.file, QStringLiteral("a fresh page with the sensor chosen"));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     // A value that is no number takes the way of one left out, and its
-    // page saves the same file: the write of the row left out stands for it.
-    if (!unreadable) {
+    // page saves the same file: the write of the row left out stands for a
+    // text. A "nan" is written too: the text conversion takes it as a
+    // number, so it does not come the same way as a text.
+    if (value != "abc") {
         MemoryProto device;
         QVERIFY2(m.page->run_write_eeprom(&device), "Write refused");
         QVERIFY2(device.memory == fresh.memory,

@@ -39,6 +39,8 @@ private slots:
     void valuesAreTextAndHeadersKeepZero();
     void findByName();
     void findByValue();
+    void number_data();
+    void number();
     void localEncodingRoundTrip();
     void garbageNeverCrashes();
 };
@@ -188,6 +190,40 @@ void tst_KConfigNode::findByValue()
     QCOMPARE(root->find_by_value(QStringLiteral("nothing")), nullptr);
     // Sections hold the integer 0: the first section is the first hit.
     QCOMPARE(root->find_by_value(QVariant(0)), root->children.at(0));
+}
+
+void tst_KConfigNode::number_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("is_number");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << "12" << true << 12.0;
+    QTest::newRow("signed fraction") << "-3.5" << true << -3.5;
+    QTest::newRow("exponent") << "1.5e3" << true << 1500.0;
+    QTest::newRow("beyond a float") << "1e39" << true << 1e39;
+    QTest::newRow("text") << "abc" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("decimal comma") << "1,5" << false << 0.0;
+    QTest::newRow("beyond a double") << "1e999" << false << 0.0;
+    // Every spelling of a value that is no number, in any case and sign.
+    for (const char *text : {"nan", "NaN", "NAN", "+nan", "-nan", "inf", "INF", "+inf", "+INF", "-inf", "-Inf",
+                             "infinity", "Infinity", "-Infinity", "+INFINITY"})
+        QTest::newRow(text) << QString::fromLatin1(text) << false << 0.0;
+}
+
+// A key's value is a number only when it is a finite one: "nan" and "inf",
+// which the text conversion takes, are refused like a text.
+void tst_KConfigNode::number()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, is_number);
+    QFETCH(double, value);
+    // The reader keeps values as text.
+    KConfigNode key;
+    key.value = text;
+    double read = -7;
+    QCOMPARE(key.number(&read), is_number);
+    QCOMPARE(read, is_number ? value : -7.0);
 }
 
 void tst_KConfigNode::localEncodingRoundTrip()

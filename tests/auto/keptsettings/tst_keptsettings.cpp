@@ -293,6 +293,10 @@ void tst_keptsettings::rack_file_value_no_byte_holds_data()
     QTest::addColumn<QByteArray>("value");
     for (const char *value : {"-1", "256", "300", "16.5", "2.5", "-0.5", "nan", "inf", "-inf", "1e9", "abc"})
         QTest::newRow(value) << QByteArray(value);
+    // A value that is no number, in every case and sign.
+    for (const char *value : {"NaN", "NAN", "+nan", "-nan", "INF", "+inf", "+INF", "-Inf", "infinity", "Infinity",
+                              "-Infinity", "+INFINITY"})
+        QTest::newRow(value) << QByteArray(value);
 }
 
 void tst_keptsettings::rack_file_value_no_byte_holds()

@@ -126,6 +126,8 @@ private slots:
     void image_to_editors();
     void hooks_decide();
     void file_tree_to_editors();
+    void file_values_no_number_data();
+    void file_values_no_number();
     void taken_values_forget_what_was_shown();
     void editors_to_file_tree();
     void compare_columns();
@@ -269,6 +271,47 @@ void tst_ParamFunctors::file_tree_to_editors()
     QCOMPARE(f.action(fx.items[3]), -1);
     QCOMPARE(fx.d.value(), 4);
     QCOMPARE(page.to_calls, calls + 2);
+}
+
+void tst_ParamFunctors::file_values_no_number_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    for (const char *value : {"abc", "nan", "NaN", "-nan", "inf", "+INF", "-inf", "-Infinity"})
+        QTest::newRow(value) << QByteArray(value);
+}
+
+// "nan" and "inf" are no values a row can hold, though the text conversion
+// takes them: a load gives the row its default, marked, as for a text, and
+// a compare shows nothing for it and marks it.
+void tst_ParamFunctors::file_values_no_number()
+{
+    QFETCH(QByteArray, value);
+    const QString red = QString::fromLatin1(out_of_range_style);
+    Fixture fx;
+    fx.c.setValue(42);
+    fx.e.setValue(100);
+    QScopedPointer<KConfigNode> tree(
+        parse_config("[Common]\r\nC = " + value + "\r\n[Channel 1]\r\nE = " + value + "\r\n"));
+    ctw_t load = ctw;
+    load.data = tree.data();
+    load.device = nullptr;
+    QCOMPARE(load.action(fx.items[2]), -1);
+    QCOMPARE(fx.c.value(), 3);
+    QCOMPARE(fx.c.styleSheet(), red);
+    QCOMPARE(load.action(fx.items[4]), -1);
+    QCOMPARE(fx.e.value(), 5.0);
+    QCOMPARE(fx.e.styleSheet(), red);
+
+    ccw_t compare = ccw;
+    compare.data = tree.data();
+    compare.device = nullptr;
+    for (int row : {2, 4}) {
+        fx.compare[row].setText(QStringLiteral("earlier"));
+        QCOMPARE(compare.action(fx.items[row]), -1);
+        QVERIFY(fx.compare[row].text().isEmpty());
+        QVERIFY(fx.items[row]->nothing_compared);
+        QVERIFY(!fx.items[row]->is_equal());
+    }
 }
 
 // What a read or a load shows comes from the value taken alone: an earlier

@@ -199,7 +199,7 @@ void tst_ParamWidgets::compare_column_non_finite_data()
     QTest::newRow("check, inf") << "check" << inf << QString();
 }
 
-// A file value that reads "nan" or "inf" is shown as read and marked out of
+// A device value that is "nan" or "inf" is shown as read and marked out of
 // range, never converted to an index or an integer; the next finite value
 // takes the mark away.
 void tst_ParamWidgets::compare_column_non_finite()
