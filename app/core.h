@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 
-class QFile;
 class QLayout;
 class QTabBar;
 class QTimer;
@@ -36,6 +35,7 @@ class KCoreStateConfN;
 class KCoreStateConfC;
 class KDeviceInterface;
 class KInputGuard;
+class KPrivateCopy;
 class tile_adjuster;
 
 namespace Ui {
@@ -123,9 +123,9 @@ public:
     bool check_unsaved();
 
     // --- files: configuration, firmware, serial number, dumps ---
-    // Lets the user pick a configuration file and checks its older check sum;
-    // the file opened for reading, or null.
-    std::unique_ptr<QFile> open_config_file(int *type_id);
+    // Lets the user pick a configuration file, reads it and checks its older
+    // check sum; what was read, or null.
+    std::unique_ptr<KPrivateCopy> open_config_file(int *type_id);
     // The device an action is meant for: page, endpoint, address (0xFF
     // direct, 8..15 bus slave, 0xFE none) and how often that address has
     // detached. Taken before a modal dialog and compared after it, since

@@ -6,9 +6,11 @@
 #include "appglobals.h"
 #include "configfile.h"
 #include "filebounds.h"
+#include "kchosenfile.h"
 #include "kcorestateinterface.h"
 #include "kdevice.h"
 #include "kfileproto.h"
+#include "kprivatecopy.h"
 #include "kproto.h"
 #include "kservicepassword.h"
 #include "legacyconfig.h"
@@ -16,10 +18,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include <cstring>
 
 namespace {
 
@@ -31,44 +34,84 @@ void report_write_failure(QWidget *parent, const QString &path)
 
 enum class FileKind { Config, Firmware, Dump };
 
-// Refuses a file larger than any of its kind that a device can use, with a
-// box naming the reason, before anything of it is read. The size is the one
-// the file system reports, so even a sparse file of any size costs nothing
-// to refuse. A missing file is not refused here; what each action does with
-// one stays as it was.
-bool refuse_too_large(QWidget *parent, const QString &path, FileKind kind)
+qint64 bound_of(FileKind kind)
 {
-    qint64 bound = 0;
-    const char *text = nullptr;
     switch (kind) {
     case FileKind::Config:
-        bound = max_config_file_size;
-        text = QT_TRANSLATE_NOOP("core", "The file \"%1\" is too large to be a configuration file "
-                                         "(%2 bytes; the limit is %3 bytes).");
-        break;
+        return max_config_file_size;
     case FileKind::Firmware:
-        bound = max_firmware_file_size;
-        text = QT_TRANSLATE_NOOP("core", "The file \"%1\" is too large to be a firmware file "
-                                         "(%2 bytes; the limit is %3 bytes).");
-        break;
+        return max_firmware_file_size;
     case FileKind::Dump:
-        bound = max_dump_file_size;
-        text = QT_TRANSLATE_NOOP("core", "The file \"%1\" is too large to be a dump "
-                                         "(%2 bytes; the limit is %3 bytes).");
         break;
     }
-    const QFileInfo info(path);
-    if (!info.exists() || info.size() <= bound)
-        return false;
-    const QString message = core::tr(text).arg(QDir::toNativeSeparators(path),
-                                               QString::number(info.size()), QString::number(bound));
+    return max_dump_file_size;
+}
+
+QString too_large_text(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Config:
+        return core::tr("The file \"%1\" is too large to be a configuration file "
+                        "(%2 bytes; the limit is %3 bytes).");
+    case FileKind::Firmware:
+        return core::tr("The file \"%1\" is too large to be a firmware file "
+                        "(%2 bytes; the limit is %3 bytes).");
+    case FileKind::Dump:
+        break;
+    }
+    return core::tr("The file \"%1\" is too large to be a dump "
+                    "(%2 bytes; the limit is %3 bytes).");
+}
+
+// Why a chosen file was not read, in the system's words where it has some.
+QString refusal_reason(const KChosenFile &file)
+{
+    switch (file.outcome()) {
+    case KChosenFile::Folder:
+        return core::tr("Is a folder");
+    case KChosenFile::NotRegular:
+        return core::tr("Not a regular file");
+    default:
+        return QString::fromLocal8Bit(std::strerror(file.error()));
+    }
+}
+
+// Tells the user why the chosen file at path is not used: too large for its
+// kind, or not to be read at all. `writing`: the file was chosen to be
+// written into (a dump, whose old tail is kept).
+void report_refused_file(QWidget *parent, const QString &path, FileKind kind,
+                         const KChosenFile &file, bool writing = false)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    QString message;
+    if (file.outcome() == KChosenFile::TooLarge) {
+        message = too_large_text(kind).arg(name, QString::number(file.size()),
+                                           QString::number(bound_of(kind)));
+    } else if (writing) {
+        message = core::tr("Unable to write file \"%1\": %2.").arg(name, refusal_reason(file));
+    } else {
+        message = core::tr("Unable to read file \"%1\": %2.").arg(name, refusal_reason(file));
+    }
     QMessageBox::critical(parent, core::tr("Error"), message);
-    return true;
+}
+
+// Reads the chosen file once, before anything else is done with it or asked
+// about it, within the bound of its kind: a folder, a pipe, a device, a file
+// the user may not read, a name that leads nowhere any more and a file far
+// too large are each refused at once with a box naming the file and the
+// reason. Whatever the file system says of a size, no more than the bound
+// and one byte is read.
+bool read_chosen_file(QWidget *parent, const QString &path, FileKind kind, KChosenFile *file)
+{
+    if (file->read(path, bound_of(kind)) == KChosenFile::Read)
+        return true;
+    report_refused_file(parent, path, kind, *file);
+    return false;
 }
 
 } // namespace
 
-std::unique_ptr<QFile> core::open_config_file(int *type_id)
+std::unique_ptr<KPrivateCopy> core::open_config_file(int *type_id)
 {
     KFileRequest request;
     request.parent = this;
@@ -80,11 +123,21 @@ std::unique_ptr<QFile> core::open_config_file(int *type_id)
     const KFileAnswer answer = file_chooser(request);
     if (!answer.accepted)
         return nullptr;
-    // Before the check sum test, which reads the file as well.
-    if (refuse_too_large(this, answer.file, FileKind::Config))
+    KChosenFile chosen;
+    if (!read_chosen_file(this, answer.file, FileKind::Config, &chosen))
         return nullptr;
+    // The check sum test reads a file by name, through the INI reader, and a
+    // page's compare may read it again: both get a private copy of the bytes
+    // read above, never the chosen name a second time.
+    std::unique_ptr<KPrivateCopy> file(new KPrivateCopy());
+    if (!file->make(answer.file, chosen.bytes())) {
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Unable to read file \"%1\": %2.")
+                                  .arg(QDir::toNativeSeparators(answer.file), file->error_string()));
+        return nullptr;
+    }
 
-    if (!check_legacy_config(answer.file, type_id)) {
+    if (!check_legacy_config(file->path(), type_id)) {
         const QMessageBox::StandardButton use = QMessageBox::warning(
             this, tr("Configuration data checking"),
             tr("Configuration file data is probably incorrect. Are you sure you want to use this data?"),
@@ -92,10 +145,6 @@ std::unique_ptr<QFile> core::open_config_file(int *type_id)
         if (use != QMessageBox::Yes)
             return nullptr;
     }
-
-    std::unique_ptr<QFile> file(new QFile(answer.file));
-    if (!file->exists() || !file->open(QIODevice::ReadOnly))
-        return nullptr;
     return file;
 }
 
@@ -104,7 +153,7 @@ void core::read_config_click()
     if (is_busy())
         return;
     int type_id = 255;
-    std::unique_ptr<QFile> file = open_config_file(&type_id);
+    std::unique_ptr<KPrivateCopy> file = open_config_file(&type_id);
     if (!file)
         return;
 
@@ -122,7 +171,7 @@ void core::read_config_click()
     }
     bool loaded = false;
     if (current_device)
-        loaded = current_device->run_load_config(file->readAll());
+        loaded = current_device->run_load_config(file->bytes());
     end_progress();
     file.reset();
     // A refused file leaves the page as it was, unsaved changes included.
@@ -135,12 +184,12 @@ void core::compare_file_click()
     if (is_busy() || !current_device)
         return;
     int type_id = 255;
-    std::unique_ptr<QFile> file = open_config_file(&type_id);
+    std::unique_ptr<KPrivateCopy> file = open_config_file(&type_id);
     if (!file)
         return;
     start_progress();
     // As with the device: a refused file leaves a compare shown before it on.
-    if (current_device->run_compare_file(file.get()))
+    if (current_device->run_compare_file(file->file()))
         compare_active = true;
     end_progress();
 }
@@ -201,14 +250,11 @@ void core::upgrade_btn_click()
     // dialog was open: the firmware was chosen for the one that was there.
     if (!answer.accepted || !(action_target() == target))
         return;
-    if (refuse_too_large(this, answer.file, FileKind::Firmware))
+    KChosenFile chosen;
+    if (!read_chosen_file(this, answer.file, FileKind::Firmware, &chosen))
         return;
-
-    QFile file(answer.file);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
-    QByteArray contents = file.readAll();
-    file.close();
+    // The page deciphers its copy in place.
+    QByteArray contents = chosen.bytes();
 
     start_progress();
     current_device->run_upgrade(current_proto, contents);
@@ -278,23 +324,29 @@ void core::binary_file(bool read)
     const KFileAnswer answer = file_chooser(request);
     if (!answer.accepted)
         return;
-    // A dump to be read, or one to be written into (its tail is kept, so it
-    // is read as well).
-    if (refuse_too_large(this, answer.file, FileKind::Dump))
+    // A dump to be read, or one to be written into: its tail is kept, so it
+    // is read as well, unless it is a new one.
+    KChosenFile chosen;
+    const KChosenFile::Outcome outcome = chosen.read(answer.file, max_dump_file_size);
+    const bool new_dump = !read && outcome == KChosenFile::Missing
+                          && QFileInfo(QFileInfo(answer.file).absolutePath()).isDir();
+    if (outcome != KChosenFile::Read && !new_dump) {
+        report_refused_file(this, answer.file, FileKind::Dump, chosen, !read);
         return;
+    }
 
     bool write_failed = false;
     if (read) {
         start_progress();
-        KFileProto dump(answer.file, KFileProto::ReadOnly);
+        KFileProto dump(answer.file, chosen.bytes(), KFileProto::ReadOnly);
         current_device->run_read_cfg_from_device(&dump);
         end_progress();
     } else {
         // The page writes into a copy of the dump; the file is replaced only
         // when the whole image got there, so a failed write loses nothing. A
-        // file that can't be taken as a dump (unreadable, not a plain file)
-        // is refused before the page is asked.
-        KFileProto dump(answer.file, KFileProto::ReadWrite);
+        // dump that can't be replaced (write-protected) is refused before the
+        // page is asked.
+        KFileProto dump(answer.file, chosen.bytes(), KFileProto::ReadWrite);
         if (dump.is_open()) {
             start_progress();
             write_failed = !current_device->run_write_eeprom(&dump) || !dump.commit();

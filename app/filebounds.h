@@ -8,7 +8,9 @@
 // The largest file of each kind the window reads. Configuration files,
 // firmware files and dumps are read whole, and a file far larger than any
 // device can use would keep the window busy for minutes and hold its size in
-// memory long after; such a file is refused before anything of it is read.
+// memory long after; such a file is refused before anything of it is read,
+// and one whose size says less than it holds is read no further than its
+// bound and one byte (KChosenFile).
 // Each bound lies far above the largest real file of its kind, so no real
 // file meets it.
 

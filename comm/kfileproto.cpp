@@ -9,6 +9,12 @@ KFileProto::KFileProto(const QString &file_name, Mode open_mode)
     open(file_name);
 }
 
+KFileProto::KFileProto(const QString &file_name, const QByteArray &contents, Mode open_mode)
+    : mode(open_mode)
+{
+    open(file_name, contents);
+}
+
 KFileProto::~KFileProto()
 {
     file.close();
@@ -19,6 +25,7 @@ bool KFileProto::open(const QString &file_name)
     file.close();
     copy.clear();
     opened = false;
+    held = mode == ReadWrite;
     file.setFileName(file_name);
 
     // Only a plain file holds a dump: a folder can't be read as one, and a
@@ -47,6 +54,26 @@ bool KFileProto::open(const QString &file_name)
             return false;
         }
     }
+    opened = true;
+    return true;
+}
+
+bool KFileProto::open(const QString &file_name, const QByteArray &contents)
+{
+    file.close();
+    copy.clear();
+    opened = false;
+    held = true;
+    file.setFileName(file_name);
+    if (contents.size() > max_dump_size)
+        return false;
+    // A dump that exists is replaced on commit, so it must be writable.
+    if (mode == ReadWrite) {
+        const QFileInfo info(file_name);
+        if (info.exists() && !info.isWritable())
+            return false;
+    }
+    copy = contents;
     opened = true;
     return true;
 }
@@ -86,7 +113,7 @@ bool KFileProto::read_at(qint64 offset, int count, QByteArray *data)
     data->clear();
     if (!opened)
         return false;
-    if (mode == ReadWrite) {
+    if (held) {
         *data = copy.mid(int(offset), count);
     } else {
         if (!file.seek(offset))

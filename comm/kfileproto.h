@@ -11,6 +11,10 @@
 // bytes held in memory, and commit() replaces the file with the copy in one
 // step, so a write that fails half-way through a page loses nothing of the
 // old dump: until commit() the file on disk is untouched.
+//
+// A dump whose bytes the caller has read already (the window reads every
+// chosen file once, with its own checks) is given as those bytes: reading and
+// writing then work on them alone, and only commit() goes to the file.
 class KFileProto : public KProto
 {
     Q_OBJECT
@@ -23,9 +27,12 @@ public:
     static constexpr qint64 max_dump_size = 16 * 1024 * 1024;
 
     explicit KFileProto(const QString &file_name, Mode mode = ReadOnly);
+    // The dump at file_name as the caller read it: contents.
+    KFileProto(const QString &file_name, const QByteArray &contents, Mode mode);
     ~KFileProto() override;
 
     bool open(const QString &file_name);
+    bool open(const QString &file_name, const QByteArray &contents);
     bool is_open() const { return opened; }
     // Replaces the file with the written copy; false leaves the old file whole.
     bool commit();
@@ -49,6 +56,8 @@ private:
 
     Mode mode;
     bool opened = false;
+    // Reads come from `copy` rather than from the file.
+    bool held = false;
     QByteArray copy;
 };
 

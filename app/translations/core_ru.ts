@@ -513,5 +513,21 @@ font-size: 10pt;</source>
         <source>The file "%1" is too large to be a dump (%2 bytes; the limit is %3 bytes).</source>
         <translation>Файл "%1" слишком велик для дампа (%2 байт; предел %3 байт).</translation>
     </message>
+    <message>
+        <source>Is a folder</source>
+        <translation>Это папка</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Unable to write file "%1": %2.</source>
+        <translation>Не удалось записать файл "%1": %2.</translation>
+    </message>
+    <message>
+        <source>Unable to read file "%1": %2.</source>
+        <translation>Не удалось прочитать файл "%1": %2.</translation>
+    </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include "messageboxanswerer.h"
 #include "kpelmory.h"
 #include "kusbhid.h"
+#include "permissionsenforced.h"
 #include "simpelmorydevice.h"
 #include "simusblink.h"
 #include "tnumberdialog.h"
@@ -23,8 +24,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPasswordDigestor>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,11 +36,20 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWaitCondition>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <memory>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +104,89 @@ bool write_file(const QString &path, const QByteArray &content)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
+
+// Another program's end of a named pipe: fed some bytes and held open, or,
+// with nothing to feed, not opened at all. A window that opens the pipe waits
+// for a writer, and one that reads it waits while the writer stays; so that
+// such a window fails the test instead of hanging it, the writer gives up
+// after a while and ends the pipe, again and again until it is stopped.
+class PipeWriter : public QThread
+{
+public:
+    PipeWriter(const QString &path, const QByteArray &feed) : path(QFile::encodeName(path))
+    {
+        if (!feed.isEmpty()) {
+            // Never waits: a writer that reads as well needs no reader.
+            fd = ::open(this->path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0 && ::write(fd, feed.constData(), size_t(feed.size())) != feed.size()) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+        start();
+    }
+    ~PipeWriter() override
+    {
+        {
+            QMutexLocker lock(&mutex);
+            stopping = true;
+            wake.wakeAll();
+        }
+        wait();
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // True when something waited on the pipe long enough for the writer to
+    // give up.
+    bool released()
+    {
+        QMutexLocker lock(&mutex);
+        return gave_up;
+    }
+    // Bytes fed and not read; -1 once the writer has given up.
+    int unread()
+    {
+        QMutexLocker lock(&mutex);
+        int count = -1;
+        if (fd < 0 || ::ioctl(fd, FIONREAD, &count) != 0)
+            return -1;
+        return count;
+    }
+
+protected:
+    void run() override
+    {
+        QMutexLocker lock(&mutex);
+        // Far beyond what a window that leaves the pipe alone takes.
+        QDeadlineTimer patience(10000);
+        while (!stopping && !patience.hasExpired())
+            wake.wait(&mutex, patience);
+        if (stopping)
+            return;
+        gave_up = true;
+        if (fd >= 0) {
+            ::close(fd);
+            fd = -1;
+        }
+        // A reader waiting in open() goes on once a writer comes; when that
+        // writer leaves, its reads end.
+        while (!stopping) {
+            const int end = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            if (end >= 0)
+                ::close(end);
+            wake.wait(&mutex, 20);
+        }
+    }
+
+private:
+    const QByteArray path;
+    QMutex mutex;
+    QWaitCondition wake;
+    bool stopping = false;
+    bool gave_up = false;
+    int fd = -1;
+};
 
 } // namespace
 
@@ -148,6 +244,8 @@ private slots:
     void file_far_too_large_is_refused();
     void file_at_the_bound_is_used_data();
     void file_at_the_bound_is_used();
+    void unreadable_file_is_refused_data();
+    void unreadable_file_is_refused();
 
 private:
     KAbstractDeviceTile *model_tile(const QString &name);
@@ -590,12 +688,15 @@ void tst_coreactions::config_round_trip()
     const QVariantList defaults = page_values();
     window->read_config_click();
     QCOMPARE(boxes->count(), 0);
-    // A missing file has neither id nor check sum: the question comes first,
-    // and even a Yes loads nothing.
-    answer_file(dir.filePath(QStringLiteral("gone.cfg")));
+    // A file that is gone is refused at once, before the question of the
+    // check sum, and nothing is loaded.
+    const QString gone = dir.filePath(QStringLiteral("gone.cfg"));
+    answer_file(gone);
     window->read_config_click();
     QCOMPARE(boxes->count(), 1);
-    QCOMPARE(boxes->last().title, QStringLiteral("Configuration data checking"));
+    QCOMPARE(boxes->last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to read file \"%1\": %2.")
+                                     .arg(gone, QString::fromLocal8Bit(std::strerror(ENOENT))));
     QCOMPARE(page_values(), defaults);
     QVERIFY(!window->is_busy());
 }
@@ -759,6 +860,10 @@ void tst_coreactions::compare_with_file()
     QVERIFY(window->compare_active);
     QWidget *cmp = window->current_device->page->findChild<QWidget *>(QStringLiteral("row6_cmp"));
     QVERIFY(cmp && !cmp->isHidden());
+    // The compare column is headed with the chosen file's own name.
+    auto heading = window->current_device->page->findChild<QLabel *>(QStringLiteral("cmp_dest"));
+    QVERIFY(heading && !heading->isHidden());
+    QCOMPARE(heading->text(), QStringLiteral("compare.cfg"));
     // The page keeps its own values; a compare is not a load.
     QCOMPARE(qobject_cast<QSpinBox *>(editor(6))->value(), 4321);
     QVERIFY(window->is_modified);
@@ -1097,10 +1202,13 @@ void tst_coreactions::failed_dump_write_keeps_old_file()
     QCOMPARE(boxes->last().icon, QMessageBox::Critical);
     QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\".").arg(path));
 
-    // A dump that can't be read: the page says so, nothing else changes.
+    // A dump that isn't there: the window says so, nothing else changes.
     answer_file(dir.filePath(QStringLiteral("none.bin")));
     window->read_bin_file_btn_click();
     QCOMPARE(boxes->count(), 2);
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to read file \"%1\": %2.")
+                                     .arg(dir.filePath(QStringLiteral("none.bin")),
+                                          QString::fromLocal8Bit(std::strerror(ENOENT))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.bin"))));
     QVERIFY(!window->is_busy());
 }
@@ -1243,12 +1351,17 @@ void tst_coreactions::firmware_upgrade()
     QCOMPARE(window->current_device->version(false), KVersion(2, 0, 0));
     QVERIFY(!window->is_busy());
 
-    // A cancelled dialog or a file that does not open sends nothing.
+    // A cancelled dialog or a file that does not open sends nothing; the
+    // file that does not open is named in a box.
     const int packets = device.firmware_packets.size();
+    const int shown = boxes->count();
     window->upgrade_btn_click();
+    QCOMPARE(boxes->count(), shown);
     answer_file(dir.filePath(QStringLiteral("missing.fw")));
     window->upgrade_btn_click();
     QCOMPARE(device.firmware_packets.size(), packets);
+    QCOMPARE(boxes->count(), shown + 1);
+    QVERIFY(boxes->last().text.contains(dir.filePath(QStringLiteral("missing.fw"))));
     QDir(updates).removeRecursively();
 }
 
@@ -1732,6 +1845,158 @@ void tst_coreactions::file_at_the_bound_is_used()
         QCOMPARE(file.read(30), content);
     }
     QVERIFY(QFile::remove(path));
+}
+
+void tst_coreactions::unreadable_file_is_refused_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    const QString not_regular = QStringLiteral("Not a regular file");
+    const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+    const QString missing = QString::fromLocal8Bit(std::strerror(ENOENT));
+    const struct
+    {
+        const char *kind;
+        QString reason;
+    } kinds[] = {
+        {"named pipe", not_regular},
+        {"named pipe fed by a writer", not_regular},
+        {"device", not_regular},
+        {"folder", QStringLiteral("Is a folder")},
+        {"no read permission", denied},
+        {"gone", missing},
+        {"gone with its folder", missing},
+    };
+    for (const char *action : {"open file", "open file from the catalogue", "compare with file", "upgrade",
+                               "read dump", "write dump"}) {
+        for (const auto &kind : kinds) {
+            // A dump is written into a new file as well: a name that leads
+            // to no file in a folder that is there is a new dump.
+            if (!std::strcmp(action, "write dump") && !std::strcmp(kind.kind, "gone"))
+                continue;
+            QTest::newRow(QByteArray(action).append(", ").append(kind.kind).constData())
+                << action << kind.kind << kind.reason;
+        }
+    }
+}
+
+// A file chosen for an action that is not a regular file, that the user may
+// not read or whose name leads nowhere any more is refused at once: one box
+// names the file and the reason, no question comes first, nothing waits on a
+// pipe or reads from it, and the window, the page, the device and the file
+// stay as they were. Each file would be what the action uses, had it been
+// read: the page's file, the device's firmware or the page's dump.
+void tst_coreactions::unreadable_file_is_refused()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    service_mode = true;
+    CHECKED(open_connected(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    QByteArray image;
+    const QByteArray content = file_for(action, &image);
+    QVERIFY(!content.isEmpty());
+    // The page now differs from the file in every value the file gives.
+    boxes->set_answer(QMessageBox::Yes);
+    window->current_device->run_reset_defaults(false);
+    window->is_modified = true;
+    boxes->boxes.clear();
+    const QVariantList values = page_values();
+    if (action == QLatin1String("open file from the catalogue")) {
+        window->is_modified = false;
+        QTest::mouseClick(window->ui->back_btn, Qt::LeftButton);
+        QCOMPARE(window->state, (KCoreStateInterface *)window->showcase_state);
+    }
+    KCoreStateInterface *const state = window->state;
+    KDevice *const page = window->current_device;
+    const bool modified = window->is_modified;
+    const int calls = device.calls.size();
+
+    const QString folder = dir.filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QDir().mkpath(folder));
+    QString path = folder + QStringLiteral("/chosen.file");
+    std::unique_ptr<PipeWriter> writer;
+    if (kind.startsWith(QLatin1String("named pipe"))) {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const bool fed = kind.contains(QLatin1String("fed"));
+        writer.reset(new PipeWriter(path, fed ? content : QByteArray()));
+        if (fed)
+            QCOMPARE(writer->unread(), content.size());
+    } else if (kind == QLatin1String("device")) {
+        // Reads as empty, should anything read it.
+        path = QStringLiteral("/dev/null");
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QVERIFY(write_file(path, content));
+        if (kind == QLatin1String("no read permission"))
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        else if (kind == QLatin1String("gone"))
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(QDir(folder).removeRecursively());
+    }
+
+    {
+        std::unique_ptr<PermissionsEnforced> enforced;
+        if (kind == QLatin1String("no read permission")) {
+            enforced.reset(new PermissionsEnforced());
+            QVERIFY(enforced->ok());
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            QVERIFY2(fd < 0 && error == EACCES, "the file can be read: the row would test nothing");
+        }
+        CHECKED(run_file_action(action, path));
+    }
+
+    if (writer) {
+        QVERIFY2(!writer->released(), "the window waited on the pipe");
+        // Not a byte of it was taken.
+        if (kind.contains(QLatin1String("fed")))
+            QCOMPARE(writer->unread(), content.size());
+        writer.reset();
+    }
+    // One box says which file and why, and nothing is asked.
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes->last().title, QStringLiteral("Error"));
+    const QString message = action == QLatin1String("write dump")
+                                    ? QStringLiteral("Unable to write file \"%1\": %2.")
+                                    : QStringLiteral("Unable to read file \"%1\": %2.");
+    QCOMPARE(boxes->last().text, message.arg(path, reason));
+    // The window and its page as they were; the device untouched.
+    QCOMPARE(window->state, state);
+    QCOMPARE(window->current_device, page);
+    if (page)
+        QCOMPARE(page_values(), values);
+    QCOMPARE(window->is_modified, modified);
+    QVERIFY(!window->compare_active);
+    QCOMPARE(device.calls.size(), calls);
+    QVERIFY(device.firmware_packets.isEmpty());
+    QVERIFY(!window->is_busy());
+    // The file as it was.
+    const QFileInfo after(path);
+    if (kind.startsWith(QLatin1String("named pipe"))) {
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(after.isDir());
+        QVERIFY(QDir(path).isEmpty());
+    } else if (kind == QLatin1String("no read permission")) {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(read_file(path), content);
+    } else if (kind == QLatin1String("gone")) {
+        QVERIFY(!after.exists());
+    } else if (kind == QLatin1String("gone with its folder")) {
+        QVERIFY(!QFileInfo::exists(folder));
+    }
 }
 
 QTEST_MAIN(tst_coreactions)

@@ -48,6 +48,8 @@ private slots:
     void unusable_files();
     void size_bound_data();
     void size_bound();
+    void held_bytes_data();
+    void held_bytes();
 };
 
 void tst_KFileProto::read_block_data()
@@ -269,6 +271,59 @@ void tst_KFileProto::size_bound()
         QCOMPARE(QFileInfo(path).lastModified(), written);
     }
     QVERIFY(QFile::remove(path));
+}
+
+void tst_KFileProto::held_bytes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("file_there");
+    QTest::newRow("read, nothing at the name") << int(KFileProto::ReadOnly) << false;
+    QTest::newRow("read, another file at the name") << int(KFileProto::ReadOnly) << true;
+    QTest::newRow("write, nothing at the name") << int(KFileProto::ReadWrite) << false;
+    QTest::newRow("write, another file at the name") << int(KFileProto::ReadWrite) << true;
+}
+
+// A dump given as the bytes its caller read: whatever the name leads to now,
+// reads see those bytes alone, and a commit writes them, changed, to the
+// name.
+void tst_KFileProto::held_bytes()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, file_there);
+    const QString path = dir.filePath("held.bin");
+    QFile::remove(path);
+    const QByteArray other(100, 'x');
+    if (file_there)
+        QVERIFY(!make_file("held.bin", other).isEmpty());
+    const QByteArray held = pattern(64);
+
+    KFileProto proto(path, held, KFileProto::Mode(mode));
+    QVERIFY(proto.is_open());
+    QByteArray data(64, '\0');
+    QVERIFY(proto.read_cfg_block(0, &data));
+    QCOMPARE(data, held);
+    // The file at the name is longer; the held dump is not.
+    QByteArray past(4, '\0');
+    QVERIFY(!proto.read_cfg_block(64, &past));
+
+    QByteArray expected = held;
+    if (mode == KFileProto::ReadWrite) {
+        QVERIFY(proto.write_cfg_block(4, QByteArray(4, '\x22')));
+        QVERIFY(proto.commit());
+        expected.replace(4, 4, QByteArray(4, '\x22'));
+        QCOMPARE(contents(path), expected);
+    } else {
+        QVERIFY(!proto.write_cfg_block(4, QByteArray(4, '\x22')));
+        QVERIFY(!proto.commit());
+        QCOMPARE(QFile::exists(path), file_there);
+        if (file_there)
+            QCOMPARE(contents(path), other);
+    }
+
+    // More than any dump is not taken.
+    KFileProto too_large(path, QByteArray(int(KFileProto::max_dump_size) + 1, '\0'), KFileProto::Mode(mode));
+    QVERIFY(!too_large.is_open());
+    QVERIFY(!too_large.read_cfg_block(0, &data));
 }
 
 QTEST_GUILESS_MAIN(tst_KFileProto)

@@ -661,6 +661,9 @@ void tst_startup::russian_texts_data()
                                     << "The file \"%1\" is too large to be a firmware file "
                                        "(%2 bytes; the limit is %3 bytes)."
                                     << "Файл \"%1\" слишком велик для файла прошивки (%2 байт; предел %3 байт).";
+    QTest::newRow("file unreadable") << "core" << "Unable to read file \"%1\": %2."
+                                     << "Не удалось прочитать файл \"%1\": %2.";
+    QTest::newRow("not a regular file") << "core" << "Not a regular file" << "Это не обычный файл";
     QTest::newRow("old device name") << "KTarvo" << "deprecated" << "устаревшее";
 }
 
