@@ -62,6 +62,7 @@ set(ZVR_LONG_TESTS
     ylm5xxrun 15
     pagedoors 15
     ktarvo 15
+    crashreport 15
 )
 
 # zvr_test_cost(<test>): gives the test its COST from ZVR_LONG_TESTS, if it
@@ -89,16 +90,18 @@ endfunction()
 # generated from the program's .ui file. PLUGINS puts copies of those built
 # plug-ins into plugins/ beside the test program (zvr_test_plugins); a test
 # built elsewhere calls zvr_test_plugins itself. Every test program waits at
-# its exit for its other threads to end (tests/kit/threadsatexit.cpp).
+# its exit for its other threads to end (tests/kit/threadsatexit.cpp), and
+# one that crashes or aborts ends at once, naming the test function, with a
+# short stack (tests/kit/crashtrace.cpp).
 # PARTS splits a long program into tests that can run side by side: each
 # function named runs as the test <name>_<function>, and the test <name> runs
-# every other function of the program (ZvrTestRest.cmake asks the program
-# for them, so a new function is never left out). A part gets the program's
+# every other function of the program (ZvrTestRest.sh asks the program for
+# them, so a new function is never left out). A part gets the program's
 # TIMEOUT.
 function(zvr_add_test name)
     cmake_parse_arguments(ARG "SERIAL_LINE;MAIN_WINDOW" "TIMEOUT" "SOURCES;LIBS;PLUGINS;PARTS" ${ARGN})
     add_executable(tst_${name} ${ARG_SOURCES})
-    target_link_libraries(tst_${name} PRIVATE ${ARG_LIBS} Qt5::Test threadsatexit)
+    target_link_libraries(tst_${name} PRIVATE ${ARG_LIBS} Qt5::Test threadsatexit crashtrace)
     if(ARG_MAIN_WINDOW)
         target_link_libraries(tst_${name} PRIVATE windowkit app_core testkit devsim)
         set_target_properties(tst_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/app)
@@ -108,10 +111,7 @@ function(zvr_add_test name)
     endif()
     set(tests ${name})
     if(ARG_PARTS)
-        # One argument: a list given to add_test would become several.
-        string(REPLACE ";" "," parts "${ARG_PARTS}")
-        add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:tst_${name}> -DPARTS=${parts}
-            -P ${ZVR_TEST_REST_SCRIPT})
+        add_test(NAME ${name} COMMAND sh ${ZVR_TEST_REST_SCRIPT} $<TARGET_FILE:tst_${name}> ${ARG_PARTS})
         foreach(part ${ARG_PARTS})
             add_test(NAME ${name}_${part} COMMAND tst_${name} ${part})
             list(APPEND tests ${name}_${part})
@@ -129,17 +129,23 @@ function(zvr_add_test name)
     # that long. CTest's time-out, which scales, is the one limit: QtTest's
     # own is set to it.
     math(EXPR function_ms "${timeout} * 1000")
+    # On a crash QtTest would first run a debugger on the program to print
+    # every thread's stack with its variables, which takes as long as the
+    # stack is deep: minutes on a stack overflow, past the time-out, which
+    # then hides the crash. The program's own short stack (crashtrace.cpp)
+    # and the sanitizers' reports say where instead. Programs a test starts
+    # inherit the setting.
     foreach(test ${tests})
         set_tests_properties(${test} PROPERTIES
             TIMEOUT ${timeout}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_ms}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_ms};QTEST_DISABLE_STACK_DUMP=1")
         if(ARG_SERIAL_LINE)
             set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
         endif()
         zvr_test_cost(${test})
     endforeach()
 endfunction()
-set(ZVR_TEST_REST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ZvrTestRest.cmake)
+set(ZVR_TEST_REST_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ZvrTestRest.sh)
 
 # zvr_test_plugins(<target> [DIR <folder>] PLUGINS <plug-in target> ...)
 # Copies of built plug-ins in a plugins/ folder laid out as the program's

@@ -25,29 +25,9 @@ run_tests() {
     local status=0
     (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$test_jobs" "$@") 2>&1 \
         | tee "$folder/ctest-output.log" || status=$?
-    [ "$status" -eq 0 ] || show_failures "$folder"
+    # What failed, once more at the very end of the output.
+    [ "$status" -eq 0 ] || "$root/scripts/show-failures.sh" "$folder"
     return "$status"
-}
-# show_failures <build folder>: what went wrong in each failed test, once
-# more at the very end of the output. A failed test's whole output comes
-# earlier among the others' and may run to thousands of lines; a reader who
-# sees only the end of the run (a CI page that folds the middle) still
-# learns which test failed and how (a failed check, a time-out, a crash),
-# and which check it was, where, with which values.
-show_failures() {
-    echo "== what failed =="
-    grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*' "$1/ctest-output.log" || true
-    local log=$1/Testing/Temporary/LastTest.log
-    [ -f "$log" ] || return 0
-    awk '
-        /^[0-9]+\/[0-9]+ Testing: / { name = $3; kept = ""; next }
-        /^Command: / { next }
-        /FAIL!|Loc: \[|^   Actual|^   Expected|QFATAL|ERROR: [A-Za-z]+Sanitizer|runtime error|^SUMMARY: |Received signal|^Totals: / {
-            kept = kept "  " $0 "\n"
-            next
-        }
-        /^Test Failed/ { printf "%s:\n%s", name, kept }
-    ' "$log"
 }
 if [ "${SANITIZE:-yes}" = no ]; then
     run_tests "$build" "$@"
