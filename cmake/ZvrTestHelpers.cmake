@@ -33,14 +33,16 @@ set(ZVR_ALL_PLUGINS zvr_370_plug zvr_173_plug zvr_460_plug zvr_625_plug ylm_5xx_
 # a test that takes a quarter of a minute or more belongs here; a test that
 # runs alone (RUN_SERIAL) gains nothing from it.
 set(ZVR_LONG_TESTS
-    steadypage_russian 550
-    steadypage_english 450
     roundtrip_history 200
     fuzz_deviceimage 190
     filegaps 190
     screenshot 170
     windowstates 130
     roundtrip 115
+    steadypage_russian_1280 45
+    steadypage_russian_1024 45
+    steadypage_english_1280 45
+    steadypage_english_1024 45
     roundtrip_failures_part_way 105
     fuzz_configfile 85
     lazybuild_russian 70

@@ -261,9 +261,15 @@ KPictureRoom::Placement KPictureRoom::best_placement(const QSize &size, double *
         // far as half of the height; elsewhere, where nothing could bring a
         // row that finds no room into view, as far as two thirds, the
         // picture keeping a third.
+        bool steady = true;
         if (!settings_scroll()) {
             const int share = holding_area() ? size.height() / 2 : size.height() * 2 / 3;
             under.settings_height = std::max(under.settings_height, std::min(settings_tallest, share));
+            // Where the room left above the picture does not hold every row
+            // the settings have, a value could show rows that find none: the
+            // page would have to be arranged anew under the pointer, and once
+            // the value went back it would stand otherwise than before.
+            steady = settings_tallest <= under.settings_height;
         }
         int top = under.settings_height;
         const int right = size.width() - settings_width(size.width()) - spacing();
@@ -273,6 +279,13 @@ KPictureRoom::Placement KPictureRoom::best_placement(const QSize &size, double *
         under.room_width = size.width();
         under.room_height = std::max(0, size.height() - top - spacing());
         below_width = fitting_width(under.room_width, under.room_height, !under.legend_beside);
+        // Beside the settings, rows that appear move nothing: the picture
+        // goes there, unless it would be drawn there at less than half the
+        // size it gets below them (long captions on a small screen), too
+        // small to be read. It then stays below, where a value that shows
+        // more rows than the room holds still has the page arranged anew.
+        if (!steady && beside_width > 0 && 2 * beside_width >= below_width)
+            below_width = 0;
     }
 
     const int natural = std::max(1, picture_width());
@@ -387,6 +400,11 @@ void KPictureRoom::measure_settings()
             const QWidget *content = area->widget();
             settings_needed_height = content->sizeHint().expandedTo(content->minimumSize()).height()
                                      + 2 * area->frameWidth();
+            // With every row it may show: the band the settings keep must not
+            // hang on the rows that the values showed when it was chosen.
+            if (auto *grid = qobject_cast<QGridLayout *>(content->layout()))
+                settings_needed_height = std::max(settings_needed_height,
+                                                  all_rows_height(grid) + 2 * area->frameWidth());
             // It scrolls, whatever its size policy says.
             settings_least_height = area->minimumSizeHint().height();
         } else {
@@ -572,7 +590,18 @@ void KPictureRoom::setGeometry(const QRect &rect)
     }
     // The arrangement stays while the user works in the page; only a new
     // size from outside, or settings that no longer fit it, choose again.
-    if (!chosen || outer_size(r.size()) != chosen_for || !still_fits())
+    // Once the rows that did not fit have gone, the page is arranged as it
+    // was before they came.
+    const bool resized = !chosen || outer_size(r.size()) != chosen_for;
+    const int height = settings ? settings->minimumSize().height() : 0;
+    if (resized || !still_fits()) {
+        overflowed = !resized;
         choose(r);
+        if (!overflowed)
+            fitting_height = height;
+    } else if (overflowed && height <= fitting_height) {
+        overflowed = false;
+        choose(r);
+    }
     place(r);
 }

@@ -35,7 +35,12 @@ class QScrollArea;
 // the pointer. While it holds, the settings' grids keep columns as wide as
 // their widest row, shown or not, and the picture stays where it was put;
 // below settings that do not scroll, it sits at the bottom of the room, so
-// that rows which appear have the room above it to grow into.
+// that rows which appear have the room above it to grow into. What decides
+// does not hang on the values: below settings that do not scroll the
+// picture goes only where the room above it holds every row they have (or
+// beside them it would be too small to read), and settings that scroll keep
+// a band measured with all their rows. So the same page at the same size is
+// arranged alike however it got there.
 class KPictureRoom : public QLayout
 {
     Q_OBJECT
@@ -148,6 +153,10 @@ private:
     int settings_w = 0;
     int column_left = 0;
     int column_top = 0;
+    // Rows that did not fit had the arrangement chosen anew; how tall the
+    // settings were when it was last chosen for the room's size.
+    bool overflowed = false;
+    int fitting_height = 0;
     QPointer<QWidget> watched_holder;
     QVector<HeldGrid> held_grids;
 };

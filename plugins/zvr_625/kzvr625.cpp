@@ -75,17 +75,17 @@ void KZVR625::hold_coding_widths()
     // one list of all seven, the coding row is hidden): a commutation chosen
     // must not widen the column under the editor the user is working in.
     // Measured once shown, in the window's font.
+    // The editor's size hint follows that length alone, not the list it
+    // holds: the list of "Off" is filled while the row is hidden, and a page
+    // arranged then (the window resized) would widen the column for good.
     for (QComboBox *combo : {ui->optical_tx_coding_combo, ui->optical_rx_coding_combo}) {
         const QFontMetrics metrics(combo->font());
-        int listed = 0;
-        for (int i = 0; i < combo->count(); ++i)
-            listed = std::max(listed, metrics.horizontalAdvance(combo->itemText(i)));
         int longest = 0;
         for (int coding = 0; coding < 4 && coding < line_coding_names.size(); ++coding)
             longest = std::max(longest, metrics.horizontalAdvance(line_coding_names.at(coding)));
-        const int width = combo->sizeHint().width() - listed + longest;
-        if (width > combo->minimumWidth())
-            combo->setMinimumWidth(width);
+        const int letter = std::max(1, metrics.horizontalAdvance(QLatin1Char('x')));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength((longest + letter - 1) / letter);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -75,11 +76,29 @@ void KSteadyForm::centre()
     left_edge->changeSize(edge_hint.width(), edge_hint.height(), QSizePolicy::Expanding, QSizePolicy::Minimum);
     row->invalidate();
     const QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
-    const int width = std::max(area->viewport()->width(), least.width());
-    const int height = std::max(area->viewport()->height(), least.height());
+    // The room the viewport gives the form once the area has laid itself out
+    // for it, not the viewport as it is now: the scroll bars shown when the
+    // area appears or is resized may be those of its size before, and a form
+    // centred beside a bar that then goes would stand elsewhere than the
+    // same form centred at the same size another time.
+    const QSize inside = area->contentsRect().size();
+    int room = inside.width();
+    if (least.height() > inside.height() && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        room -= area->verticalScrollBar()->sizeHint().width();
+    const int width = std::max(room, least.width());
+    const int height = std::max(inside.height(), least.height());
     row->setGeometry(QRect(0, 0, width, height));
-    left_edge->changeSize(left_edge->geometry().width(), edge_hint.height(), QSizePolicy::Maximum,
-                          QSizePolicy::Minimum);
+    // Centred for the form as it was first shown. Its width follows what
+    // its editors hold (the calculator's units, the test-point table's
+    // columns), and a form centred by the width its values give it now would
+    // stand elsewhere, once they went back, than the same form at the same
+    // size before: the edge takes half the difference.
+    if (first_width < 0)
+        first_width = least.width();
+    int edge = left_edge->geometry().width();
+    if (width > least.width())
+        edge = std::max(0, edge + (least.width() - first_width) / 2);
+    left_edge->changeSize(edge, edge_hint.height(), QSizePolicy::Maximum, QSizePolicy::Minimum);
     row->invalidate();
     centred_for = area->size();
 }

@@ -22,8 +22,10 @@ class QSpacerItem;
 // changes, never because of what the form holds: the grid's columns then
 // take the width of their widest row, shown or not, and the left edge keeps
 // the width it got while there is room for it, so that the form's width
-// changes on its right. In an area too narrow for the form the edge gives
-// way: whole, rather than steady.
+// changes on its right. It is centred as the form was first shown, so that
+// the same form in an area of the same size stands in one place whatever
+// values it held when the area last changed. In an area too narrow for the
+// form the edge gives way: whole, rather than steady.
 class KSteadyForm : public QObject
 {
     Q_OBJECT
@@ -53,6 +55,8 @@ private:
     QVector<int> page_least;
     // The area's size the form was centred in.
     QSize centred_for;
+    // The form's least width when it was first centred.
+    int first_width = -1;
 };
 
 #endif // KSTEADYFORM_H

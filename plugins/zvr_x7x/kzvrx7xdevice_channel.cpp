@@ -26,7 +26,8 @@ const QString red_style = QStringLiteral("color: red");
 
 void clear_style(QObject *sender)
 {
-    if (auto *w = qobject_cast<QWidget *>(sender))
+    auto *w = qobject_cast<QWidget *>(sender);
+    if (w && !w->styleSheet().isEmpty())
         w->setStyleSheet(QString());
 }
 
@@ -42,9 +43,11 @@ bool has_value_mark(const QWidget *editor)
 // would store what it shows. It goes only when the editor takes a new value.
 void set_page_mark(QWidget *editor, bool marked)
 {
-    if (has_value_mark(editor))
+    const QString style = marked ? red_style : QString();
+    // A style sheet set anew polishes the editor again, even when unchanged.
+    if (has_value_mark(editor) || editor->styleSheet() == style)
         return;
-    editor->setStyleSheet(marked ? red_style : QString());
+    editor->setStyleSheet(style);
 }
 
 // The editor that changed holds a new value: a mark its old value earned is

@@ -36,7 +36,12 @@ void KZVRx7xProxy::clear_remark_style(int channel)
 {
     if (!device || channel < 0 || channel >= device->channel_forms.size())
         return;
-    device->channel_forms[channel]->scrollAreaWidgetContents->setStyleSheet(QString());
+    // Setting a style sheet, even the empty one it already has, polishes
+    // every widget of the channel's page anew: most of what a change of
+    // sensor cost.
+    QWidget *contents = device->channel_forms[channel]->scrollAreaWidgetContents;
+    if (!contents->styleSheet().isEmpty())
+        contents->setStyleSheet(QString());
 }
 
 void KZVRx7xProxy::clear_remarks()
