@@ -168,6 +168,8 @@ private slots:
     void hidden_picture_leaves_the_room();
     void rows_leave_the_arrangement_data();
     void rows_leave_the_arrangement();
+    void one_arrangement_however_reached_data();
+    void one_arrangement_however_reached();
     void size_and_show_arrange_anew();
 };
 
@@ -370,6 +372,47 @@ void tst_kpictureroom::rows_leave_the_arrangement()
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(widget->x()).arg(widget->y())
                                 .arg(widget->width()).arg(widget->height())));
     }
+}
+
+void tst_kpictureroom::one_arrangement_however_reached_data()
+{
+    QTest::addColumn<int>("editor_width");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("below");
+
+    // Twenty rows of 30 px, two shown: the room below the settings can't hold
+    // them all. Narrow editors: the picture stands beside them from the
+    // start, although below them it would be drawn larger.
+    QTest::newRow("beside, where rows may appear") << 300 << QSize(850, 900) << false;
+    // Wide editors: beside them the picture would be too small to read; it
+    // stays below, and once the rows that did not fit have gone it is where
+    // it was before they came.
+    QTest::newRow("below, given back") << 800 << QSize(1000, 700) << true;
+}
+
+void tst_kpictureroom::one_arrangement_however_reached()
+{
+    QFETCH(int, editor_width);
+    QFETCH(QSize, room);
+    QFETCH(bool, below);
+
+    RowsPage page(20, 2, editor_width);
+    page.lay_out(room);
+    QCOMPARE(page.room->picture_below(), below);
+    const QRect editor = page.editors.first()->geometry();
+    const QRect column = page.column->geometry();
+
+    page.show_rows(20);
+    page.settle();
+    if (!below) {
+        QCOMPARE(page.column->geometry(), column);
+        QCOMPARE(page.editors.first()->geometry(), editor);
+    }
+    page.show_rows(2);
+    page.settle();
+    QCOMPARE(page.room->picture_below(), below);
+    QCOMPARE(page.column->geometry(), column);
+    QCOMPARE(page.editors.first()->geometry(), editor);
 }
 
 void tst_kpictureroom::size_and_show_arrange_anew()
