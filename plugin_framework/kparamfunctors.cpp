@@ -82,7 +82,7 @@ bool set_taken_value(KWidgetTreeItem *item, const KParamDesc &row, float value)
         return false;
     }
     if (nan)
-        editor->setStyleSheet(mark);
+        mark_unreadable_value(editor);
     auto combo = qobject_cast<QComboBox *>(item->editor);
     if (combo && combo->currentIndex() < 0)
         item->set_value_index(0);

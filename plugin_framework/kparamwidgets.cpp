@@ -30,14 +30,18 @@ int truncated_int(float value)
 
 void mark_out_of_range(QWidget *editor)
 {
-    editor->setStyleSheet(QString::fromLatin1(out_of_range_style));
+    // A style sheet set anew polishes the editor again, even when unchanged:
+    // a file whose every row is out of range would pay it row by row.
+    const QString style = QString::fromLatin1(out_of_range_style);
+    if (editor->styleSheet() != style)
+        editor->setStyleSheet(style);
 }
 
 // A compare widget shows the mark only while its value is out of range.
 void mark_compare(QWidget *compare, bool out_of_range)
 {
     const QString style = QString::fromLatin1(out_of_range_style);
-    if (out_of_range)
+    if (out_of_range && compare->styleSheet() != style)
         compare->setStyleSheet(style);
     else if (compare->styleSheet() == style)
         compare->setStyleSheet(QString());
