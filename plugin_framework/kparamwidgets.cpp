@@ -41,10 +41,12 @@ void mark_out_of_range(QWidget *editor)
 void mark_compare(QWidget *compare, bool out_of_range)
 {
     const QString style = QString::fromLatin1(out_of_range_style);
-    if (out_of_range && compare->styleSheet() != style)
-        compare->setStyleSheet(style);
-    else if (compare->styleSheet() == style)
+    if (out_of_range) {
+        if (compare->styleSheet() != style)
+            compare->setStyleSheet(style);
+    } else if (compare->styleSheet() == style) {
         compare->setStyleSheet(QString());
+    }
 }
 
 } // namespace
