@@ -104,17 +104,6 @@ function(zvr_add_test name)
     cmake_parse_arguments(ARG "SERIAL_LINE;MAIN_WINDOW" "TIMEOUT" "SOURCES;LIBS;PLUGINS;PARTS" ${ARGN})
     add_executable(tst_${name} ${ARG_SOURCES})
     target_link_libraries(tst_${name} PRIVATE ${ARG_LIBS} Qt5::Test threadsatexit crashtrace)
-    if(ZVR_TEST_HEADER)
-        # The test programs' precompiled Qt headers (tests/CMakeLists.txt):
-        # QtTest's header looks for these libraries, so the header fits
-        # only a program that has them all. The file moc's output is
-        # gathered in holds nothing for most tests (their moc output is
-        # included by their own source) and compiles faster without it.
-        target_link_libraries(tst_${name} PRIVATE Qt5::Widgets Qt5::Network)
-        target_precompile_headers(tst_${name} REUSE_FROM ${ZVR_TEST_HEADER})
-        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tst_${name}_autogen/mocs_compilation.cpp
-            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    endif()
     if(ARG_MAIN_WINDOW)
         target_link_libraries(tst_${name} PRIVATE windowkit app_core testkit devsim)
         set_target_properties(tst_${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/app)

@@ -1,2 +1,0 @@
-// The object the test programs' precompiled header is made for; it holds no
-// code of its own.
