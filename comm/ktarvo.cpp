@@ -12,8 +12,8 @@ using comm_helpers::wait_ms;
 
 namespace {
 
-const quint16 serial_number_address = 90;
-const int serial_digits = 6;
+const quint16 tarvo_serial_address = 90;
+const int tarvo_serial_digits = 6;
 const int named_type_id = 60;
 const quint16 bootloader_version_address = 60000;
 // The device takes this long to store a byte or a firmware chunk.
@@ -211,8 +211,8 @@ bool KTarvo::read_mfg_number(quint32 *number)
 {
     if (!number)
         return false;
-    QByteArray bytes(serial_digits, '\0');
-    if (!read_cfg_block(serial_number_address, &bytes))
+    QByteArray bytes(tarvo_serial_digits, '\0');
+    if (!read_cfg_block(tarvo_serial_address, &bytes))
         return false;
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
@@ -235,9 +235,9 @@ bool KTarvo::write_mfg_number(quint32 number)
     QByteArray bytes = text.toLatin1();
     // A shorter number ends with a zero byte, or the old number's last
     // digits would be read back behind it.
-    if (bytes.size() < serial_digits)
+    if (bytes.size() < tarvo_serial_digits)
         bytes.append('\0');
-    return write_cfg_block(serial_number_address, bytes);
+    return write_cfg_block(tarvo_serial_address, bytes);
 }
 
 void KTarvo::backend_connected()

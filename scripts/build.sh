@@ -13,7 +13,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
-settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+# A unity build compiles the sources of a library or plug-in in groups of
+# eight, so that Qt's headers are parsed once per group rather than once per
+# source: on two processors that halves what building the program costs.
+settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON "$@")
 cache=$build/CMakeCache.txt
 
 # The value the cache holds for NAME (its line is NAME:TYPE=VALUE).

@@ -1,16 +1,16 @@
 #include "simpelmorydevice.h"
 
 namespace {
-const int report_length = 255;
+const int pelmory_report_length = 255;
 
-quint8 at(const QByteArray &frame, int index)
+quint8 byte_at(const QByteArray &frame, int index)
 {
     return index < frame.size() ? quint8(frame.at(index)) : 0;
 }
 }
 
 SimPelmoryDevice::SimPelmoryDevice()
-    : SimHidDevice(report_length, report_length)
+    : SimHidDevice(pelmory_report_length, pelmory_report_length)
     , memory(65536, '\0')
 {
 }
@@ -34,7 +34,7 @@ void SimPelmoryDevice::set_text(int address, const QByteArray &text)
 
 void SimPelmoryDevice::handle(const QByteArray &request)
 {
-    const int length = at(request, 0);
+    const int length = byte_at(request, 0);
     if (length < 2 || length > request.size())
         return;
     quint8 sum = 0;
@@ -42,7 +42,7 @@ void SimPelmoryDevice::handle(const QByteArray &request)
         sum = quint8(sum + quint8(request.at(i)));
     if (sum != 0)
         return; // a broken frame gets no answer
-    const quint8 command = at(request, 1);
+    const quint8 command = byte_at(request, 1);
     auto supported = [this](quint16 bit) { return (capabilities & bit) != 0; };
     QByteArray body;
     body.append(char(command));
@@ -68,7 +68,7 @@ void SimPelmoryDevice::handle(const QByteArray &request)
     case 0xC8: {
         if (!supported(0x0008))
             return refuse(request);
-        const int address = (at(request, 2) << 8) | at(request, 3);
+        const int address = (byte_at(request, 2) << 8) | byte_at(request, 3);
         const QByteArray data = request.mid(4, length - 5);
         memory.replace(address, data.size(), data);
         body.append(char(data.size()));
@@ -77,8 +77,8 @@ void SimPelmoryDevice::handle(const QByteArray &request)
     case 0xC9: {
         if (!supported(0x0004))
             return refuse(request);
-        const int count = at(request, 2);
-        const int address = (at(request, 3) << 8) | at(request, 4);
+        const int count = byte_at(request, 2);
+        const int address = (byte_at(request, 3) << 8) | byte_at(request, 4);
         body.append(char(count));
         body.append(memory.mid(address, qMax(0, count + read_skew)));
         break;
@@ -90,7 +90,7 @@ void SimPelmoryDevice::handle(const QByteArray &request)
         const int header = command == 0xCE ? 6 : 4;
         quint32 address = 0;
         for (int i = 2; i < header; ++i)
-            address = (address << 8) | at(request, i);
+            address = (address << 8) | byte_at(request, i);
         firmware.append({command, address, request.mid(header, length - header - 1)});
         body.append(char(firmware_status));
         break;
