@@ -40,13 +40,10 @@ void mark_out_of_range(QWidget *editor)
 // A compare widget shows the mark only while its value is out of range.
 void mark_compare(QWidget *compare, bool out_of_range)
 {
-    const QString style = QString::fromLatin1(out_of_range_style);
-    if (out_of_range) {
-        if (compare->styleSheet() != style)
-            compare->setStyleSheet(style);
-    } else if (compare->styleSheet() == style) {
+    if (out_of_range)
+        mark_out_of_range(compare);
+    else if (compare->styleSheet() == QLatin1String(out_of_range_style))
         compare->setStyleSheet(QString());
-    }
 }
 
 } // namespace

@@ -15,7 +15,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 # A unity build compiles the sources of a library or plug-in in groups of
 # eight, so that Qt's headers are parsed once per group rather than once per
-# source: on two processors that halves what building the program costs.
+# source: on two processors the build takes about a third less time.
 settings=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON "$@")
 cache=$build/CMakeCache.txt
 
