@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <csignal>
@@ -79,5 +81,25 @@ bool VirtualDisplay::start(const QSize &screen, int limit_ms)
     const QByteArray display = ':' + number.trimmed();
     setenv("DISPLAY", display.constData(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("QT_XCB_GL_INTEGRATION", "none", 1);
     return true;
+}
+
+QStringList VirtualDisplay::loaded_gl_drivers()
+{
+    // A driver is a Mesa DRI module, a GL vendor library that the GL
+    // dispatcher loads on first use, or Qt's own GL integration plug-in.
+    static const QRegularExpression driver(
+        QStringLiteral("/(dri|xcbglintegrations)/[^/]+$|/lib(GLX|EGL)_[^/]+$"));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("(unable to read /proc/self/maps: %1)").arg(maps.errorString())};
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const int at = line.indexOf('/');
+        const QString file = at < 0 ? QString() : QString::fromLocal8Bit(line.mid(at));
+        if (!file.isEmpty() && driver.match(file).hasMatch() && !found.contains(file))
+            found << file;
+    }
+    return found;
 }

@@ -3,6 +3,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -21,6 +22,12 @@
 // The server picks a free display number itself, so tests can start their
 // own side by side; it ends with this object, or with the test program
 // should that end first (a crash included).
+//
+// The window runs as Qt runs without GL: where the display offers GLX, Qt's
+// X11 platform would load the machine's GL driver for its GL integration,
+// which no widget of the program uses, and a test would then depend on that
+// driver. Mesa's software driver, for one, leaks a block that the leak
+// checker finds at exit, and it is unloaded by then, so nothing can name it.
 class VirtualDisplay
 {
 public:
@@ -34,6 +41,10 @@ public:
     // not come up within limit_ms.
     bool start(const QSize &screen, int limit_ms = 60000);
     QString error() const { return reason; }
+
+    // The GL drivers this process has loaded (their files): none while a
+    // window shown on this display runs as it should.
+    static QStringList loaded_gl_drivers();
 
 private:
     pid_t server = -1;

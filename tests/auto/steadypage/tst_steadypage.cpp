@@ -183,6 +183,9 @@ void tst_steadypage::initTestCase()
              qPrintable(error));
     window = program.window;
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // Whatever GL drivers the machine has, the shown window loaded none.
+    const QStringList drivers = VirtualDisplay::loaded_gl_drivers();
+    QVERIFY2(drivers.isEmpty(), qPrintable(drivers.join(QStringLiteral(", "))));
     // The window can't be made smaller than it opened; one that opened on a
     // smaller screen and was moved to this one can.
     window->setMinimumSize(away_sizes[0]);
