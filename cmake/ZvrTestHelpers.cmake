@@ -39,6 +39,7 @@ set(ZVR_LONG_TESTS
     screenshot 170
     windowstates 130
     roundtrip 115
+    crashreport 110
     steadypage_russian_1280 45
     steadypage_russian_1024 45
     steadypage_english_1280 45
@@ -64,7 +65,6 @@ set(ZVR_LONG_TESTS
     ylm5xxrun 15
     pagedoors 15
     ktarvo 15
-    crashreport 15
 )
 
 # zvr_test_cost(<test>): gives the test its COST from ZVR_LONG_TESTS, if it
@@ -129,7 +129,9 @@ function(zvr_add_test name)
     # five minutes, whatever CTest allows the whole program; under the
     # sanitizers on a busy machine a long row of a window test can take
     # that long. CTest's time-out, which scales, is the one limit: QtTest's
-    # own is set to it.
+    # own is set to it. A program still running near that limit ends itself,
+    # naming the test function and data row it hangs in
+    # (tests/kit/crashtrace.cpp), where CTest would end it without a word.
     math(EXPR function_ms "${timeout} * 1000")
     # On a crash QtTest would first run a debugger on the program to print
     # every thread's stack with its variables, which takes as long as the
@@ -140,7 +142,7 @@ function(zvr_add_test name)
     foreach(test ${tests})
         set_tests_properties(${test} PROPERTIES
             TIMEOUT ${timeout}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_ms};QTEST_DISABLE_STACK_DUMP=1")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_ms};QTEST_DISABLE_STACK_DUMP=1;ZVR_TEST_TIME_LIMIT=${timeout}")
         if(ARG_SERIAL_LINE)
             set_tests_properties(${test} PROPERTIES RUN_SERIAL TRUE)
         endif()

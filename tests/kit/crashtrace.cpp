@@ -17,12 +17,25 @@
 // A sanitizer ends the program after its own report and stack with a status
 // of 1, as a failed check does. Within a test function the program names the
 // function here and ends by SIGABRT instead, so that CTest shows a crash.
+//
+// A program that hangs ends itself the same way shortly before CTest's
+// time-out (ZVR_TEST_TIME_LIMIT, in seconds, set by zvr_add_test), first
+// saying "Timed out in test function <function>(<row>)": ended by CTest, it
+// would say nothing of where it was, and QtTest's own time-out counts one
+// function only, so it can't fire before CTest's, which counts the whole
+// program. The stack that follows is the main thread's, where the test
+// functions run.
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <link.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +74,72 @@ void on_abort(int)
     backtrace_symbols_fd(frames, backtrace(frames, most_frames), STDERR_FILENO);
     std::signal(SIGABRT, SIG_DFL);
     std::raise(SIGABRT);
+}
+
+// Made before the time is up: the handler only writes it.
+char deadline_text[160];
+
+void on_deadline(int)
+{
+    say("\n");
+    say_where("Timed out");
+    say(deadline_text);
+    on_abort(SIGABRT);
+}
+
+// Seconds since this process started (before an exec too: ZvrTestRest.sh
+// runs the program in its own place, and CTest counts from the start of
+// that shell), or -1 where the system does not say.
+double seconds_since_start()
+{
+    FILE *stat = std::fopen("/proc/self/stat", "r");
+    if (!stat)
+        return -1;
+    char text[1024];
+    const size_t got = std::fread(text, 1, sizeof text - 1, stat);
+    std::fclose(stat);
+    text[got] = 0;
+    // The name in parentheses may hold spaces; the fields after it don't.
+    // The start time is the 22nd field, the 20th after the name.
+    const char *field = std::strrchr(text, ')');
+    for (int n = 0; field && n < 20; ++n)
+        field = std::strchr(field + 1, ' ');
+    timespec now;
+    if (!field || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return -1;
+    const double started = std::strtod(field + 1, nullptr) / double(sysconf(_SC_CLK_TCK));
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - started;
+}
+
+// Sets the alarm for the main thread, a few seconds before CTest would end
+// the program: the report must be out by then, stack and all.
+void arm_deadline()
+{
+    const char *limit_text = std::getenv("ZVR_TEST_TIME_LIMIT");
+    const double limit = limit_text ? std::strtod(limit_text, nullptr) : 0;
+    if (limit <= 0)
+        return;
+    const double deadline = limit - std::max(5.0, limit / 20);
+    const double left = std::max(1.0, deadline - std::max(0.0, seconds_since_start()));
+    std::snprintf(deadline_text, sizeof deadline_text,
+                  ", %.0f s after the program started; its time limit is %.0f s\n", deadline, limit);
+
+    struct sigaction action = {};
+    action.sa_handler = on_deadline;
+    action.sa_flags = SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    sigevent event = {};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = SIGALRM;
+    event._sigev_un._tid = pid_t(syscall(SYS_gettid));
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
+        return;
+    itimerspec when = {};
+    when.it_value.tv_sec = time_t(left);
+    when.it_value.tv_nsec = long((left - double(time_t(left))) * 1e9);
+    timer_settime(timer, 0, &when, nullptr);
 }
 
 void on_sanitizer_death()
@@ -110,6 +189,7 @@ struct AbortTrace
         sigemptyset(&action.sa_mask);
         sigaction(SIGABRT, &action, nullptr);
         dl_iterate_phdr(tell_sanitizer, nullptr);
+        arm_deadline();
     }
 } abort_trace;
 

@@ -6,7 +6,11 @@
 // planted in them (planted/) are made with the project's own test helpers
 // and kit and this build's compiler and flags, and run by ctest; each way is
 // tried with each way of crashing: a write through a null pointer, an
-// abort, a failed assertion, an overflowed stack.
+// abort, a failed assertion, an overflowed stack; and with a hang, which
+// the program ends itself near its time-out, naming the test function and
+// row, and one it can't (every signal blocked), which CTest ends and the
+// summary still shows with the last line the program printed, though a row
+// failed before.
 //
 // On a crash QtTest runs gdb on the program to print its stack, unless the
 // test's settings say not to, for as long as that takes: minutes on an
@@ -171,12 +175,30 @@ void tst_crashreport::crash_reported_data()
     QTest::addColumn<bool>("crashed");
     for (const char *crash : {"null write", "abort", "failed assertion", "stack overflow"}) {
         const QString how = QString::fromLatin1(crash);
-        QTest::addRow("%s, whole program", crash) << how << "whole" << QStringList{"crashes()"} << true;
-        QTest::addRow("%s, part", crash) << how << "split_in_part" << QStringList{"in_part()"} << true;
-        QTest::addRow("%s, rest", crash) << how << "split" << QStringList{"crashes()"} << true;
+        QTest::addRow("%s, whole program", crash) << how << "whole" << QStringList{"crashes(planted)"} << true;
+        QTest::addRow("%s, part", crash) << how << "split_in_part" << QStringList{"in_part(planted)"} << true;
+        QTest::addRow("%s, rest", crash) << how << "split" << QStringList{"crashes(planted)"} << true;
         QTest::addRow("%s, child", crash) << how << "split_starts_child"
-                                          << QStringList{"starts_child()", "crashes()"} << false;
+                                          << QStringList{"starts_child()", "crashes(planted)"} << false;
     }
+    // A hang shows as the program's own end, before CTest's time-out; a
+    // child that hangs is given up by the test that started it.
+    const QString hang = QStringLiteral("endless wait");
+    const QString said = QStringLiteral("Timed out in test function ");
+    QTest::newRow("endless wait, whole program") << hang << "whole" << QStringList{said + "crashes(planted)"} << true;
+    QTest::newRow("endless wait, part") << hang << "split_in_part" << QStringList{said + "in_part(planted)"} << true;
+    QTest::newRow("endless wait, rest") << hang << "split" << QStringList{said + "crashes(planted)"} << true;
+    QTest::newRow("endless wait, child") << hang << "split_starts_child"
+                                         << QStringList{"starts_child()", "the child never ended"} << false;
+    // Ended by CTest: the failed row and the last line of output both show.
+    const QString unreported = QStringLiteral("unreported hang");
+    const QString last = QStringLiteral("last line of its output: ");
+    QTest::newRow("unreported hang, whole program") << unreported << "whole"
+                                                    << QStringList{"crashes(before)", last} << true;
+    QTest::newRow("unreported hang, part") << unreported << "split_in_part"
+                                           << QStringList{"in_part(before)", last} << true;
+    QTest::newRow("unreported hang, rest") << unreported << "split" << QStringList{"crashes(before)", last}
+                                           << true;
 }
 
 void tst_crashreport::crash_reported()
@@ -195,11 +217,15 @@ void tst_crashreport::crash_reported()
     const QRegularExpressionMatch line = result.match(done.output);
     QVERIFY2(line.hasMatch(), qPrintable(done.output));
     const QString status = line.captured(1);
-    QVERIFY2(status.contains(crashed ? QLatin1String("***Exception") : QLatin1String("***Failed")),
-             qPrintable(line.captured(0)));
-    // Well before the planted tests' time-out of 40 s, even in the sanitizer
-    // build on a busy machine.
-    QVERIFY2(line.captured(2).toDouble() < 20, qPrintable(line.captured(0)));
+    const bool unreported = crash == QLatin1String("unreported hang");
+    const QLatin1String ended = unreported ? QLatin1String("***Timeout")
+                                : crashed  ? QLatin1String("***Exception")
+                                           : QLatin1String("***Failed");
+    QVERIFY2(status.contains(ended), qPrintable(line.captured(0)));
+    // A crash ends it well before the planted tests' time-out of 40 s, even
+    // in the sanitizer build on a busy machine.
+    if (!crash.endsWith(QLatin1String("hang")) && crash != QLatin1String("endless wait"))
+        QVERIFY2(line.captured(2).toDouble() < 20, qPrintable(line.captured(0)));
     QVERIFY2(done.debugger_calls.isEmpty(), qPrintable(QStringLiteral("QtTest started a debugger: gdb %1")
                                                            .arg(done.debugger_calls)));
 

@@ -1,12 +1,19 @@
 // Test functions with a crash planted in them (tst_crashreport builds and
-// runs them): PLANTED says how crashes() and in_part() end, "null write",
-// "abort", "failed assertion" or "stack overflow"; without it they pass.
+// runs them): PLANTED says how the row "planted" of crashes() and in_part()
+// ends, "null write", "abort", "failed assertion", "stack overflow",
+// "endless wait" (a wait for an event that never comes, as a test waits for
+// a signal) or "unreported hang" (the same wait with every signal blocked,
+// so that the program can't say where it is and CTest ends it, after a
+// failed row before); without it they pass.
 // starts_child() runs crashes() in a child process, as a test that starts
 // its own program does, and fails, with what the child said of its end,
 // when the child did not end well.
+#include <QEventLoop>
 #include <QProcess>
 #include <QtTest>
+#include <csignal>
 #include <cstdlib>
+#include <pthread.h>
 
 namespace {
 
@@ -30,7 +37,28 @@ void plant()
         Q_ASSERT_X(false, "plant", "planted");
     } else if (how == "stack overflow") {
         deeper(0);
+    } else if (how == "endless wait" || how == "unreported hang") {
+        if (how == "unreported hang") {
+            sigset_t every;
+            sigfillset(&every);
+            pthread_sigmask(SIG_BLOCK, &every, nullptr);
+        }
+        QEventLoop wait;
+        wait.exec();
     }
+}
+
+void fail_before_unreported_hang()
+{
+    if (qgetenv("PLANTED") == "unreported hang")
+        QFAIL("a failure before the hang");
+}
+
+void rows()
+{
+    QTest::addColumn<bool>("planted");
+    QTest::newRow("before") << false;
+    QTest::newRow("planted") << true;
 }
 
 } // namespace
@@ -40,7 +68,9 @@ class tst_planted : public QObject
     Q_OBJECT
 private slots:
     void passes();
+    void crashes_data() { rows(); }
     void crashes();
+    void in_part_data() { rows(); }
     void in_part();
     void starts_child();
 };
@@ -53,12 +83,20 @@ void tst_planted::passes()
 
 void tst_planted::crashes()
 {
-    plant();
+    QFETCH(bool, planted);
+    if (!planted)
+        fail_before_unreported_hang();
+    else
+        plant();
 }
 
 void tst_planted::in_part()
 {
-    plant();
+    QFETCH(bool, planted);
+    if (!planted)
+        fail_before_unreported_hang();
+    else
+        plant();
 }
 
 void tst_planted::starts_child()
