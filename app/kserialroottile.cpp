@@ -3,6 +3,7 @@
 #include "kserial.h"
 #include "kserialmonitor.h"
 #include "kmultidevmanager.h"
+#include "kwheelpassfilter.h"
 
 #include <QMessageBox>
 #include <QSerialPortInfo>
@@ -23,6 +24,9 @@ void KSerialRootTile::setup_ui()
     // chooser's slot is bound here.
     connect(form->serial_combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &KSerialRootTile::on_serial_combo_currentIndexChanged, Qt::UniqueConnection);
+    // The catalogue scrolls under the pointer, so the chooser passes under
+    // it: a turn meant for the catalogue must not open or close the line.
+    form->serial_combo->installEventFilter(new KWheelPassFilter(this));
 }
 
 void KSerialRootTile::set_serial_backend(KSerial *value)

@@ -37,7 +37,7 @@ bool ProgramWindow::start(const QString &plugin_folder, const QString &translati
     boxes = std::make_unique<MessageBoxAnswerer>();
     const QRect start = start_rect(QRect(QPoint(0, 0), screen));
     core::Links links;
-    links.serial_ports = [] { return QList<KSerialMonitor::Port>(); };
+    links.serial_ports = serial_ports ? serial_ports : [] { return QList<KSerialMonitor::Port>(); };
     window = new core(start, nullptr, links);
     set_header_style_sheet(window);
     window->setGeometry(start);

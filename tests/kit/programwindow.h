@@ -1,6 +1,7 @@
 #ifndef PROGRAMWINDOW_H
 #define PROGRAMWINDOW_H
 
+#include "kserialmonitor.h"
 #include "messageboxanswerer.h"
 #include "programtranslations.h"
 
@@ -19,7 +20,8 @@ class KDevice;
 // of the given size, with the header's style, and finishes its start-up;
 // message boxes are answered meanwhile. The machine's own serial ports stay
 // out of it: a change of their list would refill the catalogue's port
-// chooser while a test measures, and they differ from machine to machine.
+// chooser while a test measures, and they differ from machine to machine. A
+// test that needs ports lists its own in serial_ports before start.
 //     ProgramWindow program;
 //     QString error;
 //     QVERIFY2(program.start(PLUGIN_FOLDER, TRANSLATIONS_FOLDER, ENGLISH,
@@ -49,6 +51,8 @@ public:
     bool back();
 
     core *window = nullptr;
+    // The ports the window's serial monitor lists: none unless set.
+    KSerialMonitor::PortSource serial_ports;
     // What boxes the window showed; set once the window starts.
     std::unique_ptr<MessageBoxAnswerer> boxes;
 
