@@ -27,6 +27,10 @@ void KSerialRootTile::setup_ui()
     // The catalogue scrolls under the pointer, so the chooser passes under
     // it: a turn meant for the catalogue must not open or close the line.
     form->serial_combo->installEventFilter(new KWheelPassFilter(this));
+    // Nor take the focus on the way, as a combo box does by default: the
+    // next arrow key would then choose a line. The tab key and a click still
+    // give it the focus.
+    form->serial_combo->setFocusPolicy(Qt::StrongFocus);
 }
 
 void KSerialRootTile::set_serial_backend(KSerial *value)

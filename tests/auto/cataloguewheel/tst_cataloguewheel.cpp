@@ -236,7 +236,11 @@ void tst_cataloguewheel::turn_over_chooser_scrolls()
              qPrintable(QStringLiteral("from %1 to %2").arg(start).arg(elsewhere)));
     QCOMPARE(chooser->currentIndex(), chosen);
 
+    // Nor does a turn give the chooser the focus, where the next arrow key
+    // would choose a line.
+    button->setFocus(Qt::OtherFocusReason);
     const int over_chooser = scroll_after_turns(chooser, start, turns, steps);
+    QVERIFY(!chooser->hasFocus());
     QCOMPARE(chooser->currentIndex(), chosen);
     QCOMPARE(chooser->currentText(), shown);
     QCOMPARE(held_lines(), lines);
@@ -244,11 +248,12 @@ void tst_cataloguewheel::turn_over_chooser_scrolls()
     QCOMPARE(over_chooser, elsewhere);
 }
 
-// Only the turn is kept from the chooser: it keeps its focus policy, and
-// with the focus a line is chosen and given up from the keyboard.
+// Only the turn is kept from the chooser: the tab key and a click give it
+// the focus, and with the focus a line is chosen and given up from the
+// keyboard.
 void tst_cataloguewheel::keyboard_still_chooses()
 {
-    QCOMPARE(chooser->focusPolicy(), Qt::WheelFocus);
+    QCOMPARE(chooser->focusPolicy() & Qt::StrongFocus, Qt::StrongFocus);
     chooser->setFocus(Qt::TabFocusReason);
     QVERIFY(chooser->hasFocus());
 
