@@ -1,8 +1,9 @@
 #include "configfile.h"
 
+#include "kwholefile.h"
+
 #include <QFileInfo>
 #include <QRegExp>
-#include <QSaveFile>
 
 namespace {
 
@@ -33,17 +34,7 @@ QString config_save_name(const QString &chosen, const QString &selected_filter,
     return chosen + QLatin1Char('.') + default_extension;
 }
 
-bool save_config_file(const QString &path, const QByteArray &text)
+bool save_config_file(const QString &path, const QByteArray &text, QString *error)
 {
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that fails only when the buffer is flushed
-    // inside commit() goes unnoticed there, and a cut-off file would replace
-    // the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return KWholeFile::write(path, text, error);
 }

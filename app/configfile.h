@@ -16,7 +16,8 @@ QString config_save_name(const QString &chosen, const QString &selected_filter,
                          const QString &default_extension);
 
 // Writes the whole text into the file in one step: the old file stays whole
-// until the new one is complete, and stays whole on any failure.
-bool save_config_file(const QString &path, const QByteArray &text);
+// until the new one is complete, and stays whole on any failure, when
+// *error (if given) receives the system's reason.
+bool save_config_file(const QString &path, const QByteArray &text, QString *error = nullptr);
 
 #endif // CONFIGFILE_H

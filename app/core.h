@@ -69,6 +69,7 @@ public:
     bool set_read_from_connected(bool value);
     bool set_min_size(bool value);
     bool set_english(bool value);
+    // The warning box of a failed setting write, with the system's reason.
     void report_settings_error();
     // Renames translations/ru to ru_ (english) or back, in the program folder.
     static void switch_translations(bool english);
@@ -177,6 +178,8 @@ public:
     KCoreStateConfC *confc_state = nullptr;
     KConnDevInfoTile *current_info_tile = nullptr;
     QSettings settings;
+    // Why the last setting write failed; empty after one that succeeded.
+    QString settings_error;
 
 public slots:
     void finalInit();

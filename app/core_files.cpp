@@ -26,10 +26,14 @@
 
 namespace {
 
-void report_write_failure(QWidget *parent, const QString &path)
+// A file not written, with the system's reason when there is one (a page
+// that failed to fill the file's copy gives none).
+void report_write_failure(QWidget *parent, const QString &path, const QString &reason)
 {
+    const QString name = QDir::toNativeSeparators(path);
     QMessageBox::critical(parent, core::tr("Error"),
-                          core::tr("Unable to write file \"%1\".").arg(QDir::toNativeSeparators(path)));
+                          reason.isEmpty() ? core::tr("Unable to write file \"%1\".").arg(name)
+                                           : core::tr("Unable to write file \"%1\": %2.").arg(name, reason));
 }
 
 enum class FileKind { Config, Firmware, Dump };
@@ -221,12 +225,13 @@ void core::write_config_click()
 
     const QString path = config_save_name(answer.file, answer.selected_filter, extension);
     start_progress();
-    const bool saved = save_config_file(path, text);
+    QString reason;
+    const bool saved = save_config_file(path, text, &reason);
     end_progress();
     if (saved)
         is_modified = false;
     else
-        report_write_failure(this, path);
+        report_write_failure(this, path, reason);
 }
 
 void core::upgrade_btn_click()
@@ -336,6 +341,7 @@ void core::binary_file(bool read)
     }
 
     bool write_failed = false;
+    QString reason;
     if (read) {
         start_progress();
         KFileProto dump(answer.file, chosen.bytes(), KFileProto::ReadOnly);
@@ -354,7 +360,8 @@ void core::binary_file(bool read)
         } else {
             write_failed = true;
         }
+        reason = dump.error_string();
     }
     if (write_failed)
-        report_write_failure(this, answer.file);
+        report_write_failure(this, answer.file, reason);
 }

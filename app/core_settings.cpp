@@ -4,6 +4,7 @@
 #include "ui_core.h"
 
 #include "appglobals.h"
+#include "ksettingsfile.h"
 #include "tconfigdialog.h"
 
 #include <QCoreApplication>
@@ -47,15 +48,19 @@ void core::switch_translations(bool to_english)
 
 bool core::store_setting(const QString &key, bool value)
 {
-    if (!settings.isWritable())
+    // Written at once and checked to the last byte: on any failure the file
+    // keeps every byte, and nothing of the value stays behind to be written
+    // later, neither here nor in `settings`.
+    KSettingsFile file(settings.fileName());
+    if (!file.set_value(settings_group, key, value ? QStringLiteral("Yes") : QStringLiteral("No"))) {
+        settings_error = file.error_string();
         return false;
-    settings.setValue(key, value ? QStringLiteral("Yes") : QStringLiteral("No"));
-    // Written at once, so a file that can't be written is known now and not
-    // silently at exit. Only an access error is a failed write: the status
-    // keeps the first error met, and a line the reader could not parse at
-    // start (a format error) does not stop the file from being written.
+    }
+    settings_error.clear();
+    // With no change of its own pending, sync() only reads the file again
+    // (when its size or time changed), so later reads see what is on disk.
     settings.sync();
-    return settings.status() != QSettings::AccessError;
+    return true;
 }
 
 bool core::set_read_from_connected(bool value)
@@ -85,10 +90,12 @@ bool core::set_english(bool value)
 
 void core::report_settings_error()
 {
-    QMessageBox::warning(this, tr("Error"),
-                         tr("Unable to write data to settings file") + QStringLiteral(" \"")
-                             + settings.fileName() + QStringLiteral("\"."),
-                         QMessageBox::Ok);
+    // The system's reason, when the last write gave one, follows the name.
+    QString text = tr("Unable to write data to settings file") + QStringLiteral(" \"")
+                   + settings.fileName() + QLatin1Char('"');
+    if (!settings_error.isEmpty())
+        text += QStringLiteral(": ") + settings_error;
+    QMessageBox::warning(this, tr("Error"), text + QLatin1Char('.'), QMessageBox::Ok);
 }
 
 void core::settings_btn_click()

@@ -1,7 +1,8 @@
 #include "kfileproto.h"
 
+#include "kwholefile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 KFileProto::KFileProto(const QString &file_name, Mode open_mode)
     : mode(open_mode)
@@ -82,16 +83,8 @@ bool KFileProto::commit()
 {
     if (!opened || mode != ReadWrite)
         return false;
-    QSaveFile out(file.fileName());
-    // Unbuffered, so a failed write shows in write()'s result: a buffered one
-    // failing at the flush inside commit() would go unnoticed there.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (out.write(copy) != copy.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    write_error.clear();
+    return KWholeFile::write(file.fileName(), copy, &write_error);
 }
 
 bool KFileProto::write_at(qint64 offset, const QByteArray &data)

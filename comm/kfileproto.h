@@ -36,6 +36,8 @@ public:
     bool is_open() const { return opened; }
     // Replaces the file with the written copy; false leaves the old file whole.
     bool commit();
+    // Why the last commit failed, in the system's words.
+    QString error_string() const { return write_error; }
 
     bool write_cfg_block(quint16 address, const QByteArray &data) override;
     bool write_cfg_data(quint16 address, quint8 value) override;
@@ -59,6 +61,7 @@ private:
     // Reads come from `copy` rather than from the file.
     bool held = false;
     QByteArray copy;
+    QString write_error;
 };
 
 #endif // KFILEPROTO_H

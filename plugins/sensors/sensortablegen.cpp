@@ -9,12 +9,13 @@
 // literals of the rounded value; the compiler makes each the nearest float.
 // The file's own check values (first, last and reference points) must come
 // out of the evaluation, or nothing is written and the build stops.
+#include "kwholefile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 #include <QTextStream>
@@ -392,10 +393,10 @@ int main(int argc, char **argv)
     bool ok = generator.generate(args[1], args[2], &text);
     if (ok) {
         // Written whole or not at all: a failed run leaves the last good table.
-        QSaveFile out(args[3]);
-        ok = out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+        QString reason;
+        ok = KWholeFile::write(args[3], text, &reason);
         if (!ok)
-            generator.error = QStringLiteral("cannot write %1: %2").arg(args[3], out.errorString());
+            generator.error = QStringLiteral("cannot write %1: %2").arg(args[3], reason);
     }
     if (!ok) {
         std::fprintf(stderr, "sensortablegen: %s: %s\n", qPrintable(args[1]),

@@ -229,6 +229,8 @@ private slots:
     void dump_round_trip();
     void dump_write_keeps_tail();
     void failed_dump_write_keeps_old_file();
+    void failed_write_names_reason_data();
+    void failed_write_names_reason();
     void serial_number_data();
     void serial_number();
     void serial_number_without_password();
@@ -726,15 +728,18 @@ void tst_coreactions::failed_config_save_keeps_old_file()
              QStringList{QStringLiteral("kept.cfg")});
     QCOMPARE(boxes->count(), 1);
     QCOMPARE(boxes->last().icon, QMessageBox::Critical);
-    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\".").arg(path));
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\": %2.")
+                                     .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
     QVERIFY(window->is_modified);
 
-    // A folder that does not exist: the same message, nothing created.
+    // A folder that does not exist: the same message with its reason,
+    // nothing created.
     const QString missing = dir.filePath(QStringLiteral("missing/page.cfg"));
     answer_file(missing, QStringLiteral("Configuration (*.cfg)"));
     window->write_config_click();
     QCOMPARE(boxes->count(), 2);
-    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\".").arg(missing));
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\": %2.")
+                                     .arg(missing, QString::fromLocal8Bit(std::strerror(ENOENT))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing"))));
     QVERIFY(window->is_modified);
     QVERIFY(!window->is_busy());
@@ -1200,7 +1205,8 @@ void tst_coreactions::failed_dump_write_keeps_old_file()
     QCOMPARE(read_file(path), old_dump);
     QCOMPARE(boxes->count(), 1);
     QCOMPARE(boxes->last().icon, QMessageBox::Critical);
-    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\".").arg(path));
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\": %2.")
+                                     .arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
 
     // A dump that isn't there: the window says so, nothing else changes.
     answer_file(dir.filePath(QStringLiteral("none.bin")));
@@ -1210,6 +1216,84 @@ void tst_coreactions::failed_dump_write_keeps_old_file()
                                      .arg(dir.filePath(QStringLiteral("none.bin")),
                                           QString::fromLocal8Bit(std::strerror(ENOENT))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.bin"))));
+    QVERIFY(!window->is_busy());
+}
+
+void tst_coreactions::failed_write_names_reason_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+    for (const char *action : {"save", "write dump"}) {
+        for (const char *kind : {"new file, folder not writable", "old file, folder not writable"})
+            QTest::newRow(QByteArray(action).append(", ").append(kind).constData()) << action << kind << denied;
+    }
+    // (A dump chosen where a folder is is refused before it is written.)
+    QTest::newRow("save, a folder in the file's place")
+        << "save" << "folder" << "Filename refers to a directory";
+}
+
+// A configuration file save and a dump write that fail say why, in the
+// system's words, and keep the old file whole.
+void tst_coreactions::failed_write_names_reason()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    service_mode = true;
+    CHECKED(open_offline(QStringLiteral("ACT-100")));
+    CHECKED(set_page_values());
+    const bool save = action == QLatin1String("save");
+    const QString folder = dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + (save ? QStringLiteral("/page.cfg") : QStringLiteral("/page.bin"));
+    const QByteArray old_text = "old contents\n";
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind.startsWith(QLatin1String("old file")))
+        QVERIFY(write_file(path, old_text));
+
+    const bool locked = kind.endsWith(QLatin1String("not writable"));
+    if (locked)
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        std::unique_ptr<PermissionsEnforced> enforced;
+        if (locked) {
+            enforced.reset(new PermissionsEnforced());
+            QVERIFY(enforced->ok());
+            const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/probe"));
+            const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            QVERIFY2(fd < 0 && error == EACCES, "the folder can be written: the row would test nothing");
+        }
+        answer_file(path, save ? QStringLiteral("Configuration (*.cfg)") : QString());
+        if (save)
+            window->write_config_click();
+        else
+            window->write_bin_file_btn_click();
+    }
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QCOMPARE(boxes->count(), 1);
+    QCOMPARE(boxes->last().icon, QMessageBox::Critical);
+    QCOMPARE(boxes->last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes->last().text, QStringLiteral("Unable to write file \"%1\": %2.").arg(path, reason));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QFileInfo(path).isDir());
+    else if (kind.startsWith(QLatin1String("old file")))
+        QCOMPARE(read_file(path), old_text);
+    else
+        QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             kind.startsWith(QLatin1String("new file")) ? QStringList() : QStringList{QFileInfo(path).fileName()});
+    if (save)
+        QVERIFY(window->is_modified);
     QVERIFY(!window->is_busy());
 }
 

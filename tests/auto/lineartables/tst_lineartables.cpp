@@ -19,6 +19,7 @@
 #include "koutputrange.h"
 #include "ksensorrange.h"
 #include "ksensorref.h"
+#include "kwholefile.h"
 #include "zvr173ranges.h"
 #include "zvr370params.h"
 
@@ -26,7 +27,6 @@
 #include <QFile>
 #include <QMap>
 #include <QPluginLoader>
-#include <QSaveFile>
 #include <QtTest>
 
 #include <cmath>
@@ -285,13 +285,13 @@ void tst_LinearTables::cleanupTestCase()
     anio_descr = &zvr370_descr;
     if (!recording)
         return;
-    QSaveFile file(QStringLiteral(LINEAR_TABLES_FILE));
-    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray text;
     for (const QString &name : qAsConst(case_names)) {
-        file.write('[' + name.toUtf8() + "]\n");
-        file.write(made.value(name) + '\n');
+        text += '[' + name.toUtf8() + "]\n";
+        text += made.value(name) + '\n';
     }
-    QVERIFY(file.commit());
+    QString reason;
+    QVERIFY2(KWholeFile::write(QStringLiteral(LINEAR_TABLES_FILE), text, &reason), qPrintable(reason));
 }
 
 void tst_LinearTables::tables_data()

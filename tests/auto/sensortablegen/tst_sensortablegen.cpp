@@ -1,5 +1,10 @@
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 namespace {
 
 // A one-characteristic set "test" in the file's format.
@@ -28,9 +33,33 @@ struct Run
     QString errors;
 };
 
-Run generate(const QString &input, const QString &set, const QString &output)
+// A generator whose files can't grow past `limit` bytes (none: -1): a write
+// beyond fails as on a full disk.
+class LimitedProcess : public QProcess
 {
-    QProcess p;
+public:
+    explicit LimitedProcess(qint64 file_limit) : limit(file_limit) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        if (limit < 0)
+            return;
+        struct rlimit size;
+        if (::getrlimit(RLIMIT_FSIZE, &size) == 0) {
+            size.rlim_cur = rlim_t(limit);
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
+        ::signal(SIGXFSZ, SIG_IGN);
+    }
+
+private:
+    qint64 limit;
+};
+
+Run generate(const QString &input, const QString &set, const QString &output, qint64 file_limit = -1)
+{
+    LimitedProcess p(file_limit);
     p.start(QStringLiteral(SENSORTABLEGEN), {input, set, output});
     if (!p.waitForFinished(60000))
         return {-1, QStringLiteral("did not finish")};
@@ -61,6 +90,8 @@ private slots:
     void refusals_data();
     void refusals();
     void unwritableOutput();
+    void fullDiskKeepsLastTable_data();
+    void fullDiskKeepsLastTable();
     void usage();
 };
 
@@ -164,6 +195,36 @@ void tst_SensorTableGen::unwritableOutput()
     QCOMPARE(run.exit_code, 1);
     QVERIFY2(run.errors.contains("cannot write " + dir.filePath("missing/t.cpp")),
              qPrintable(run.errors));
+}
+
+void tst_SensorTableGen::fullDiskKeepsLastTable_data()
+{
+    QTest::addColumn<int>("missing"); // bytes of the new table the disk refuses
+
+    QTest::newRow("last byte") << 1;
+    QTest::newRow("all") << -1;
+}
+
+// A disk that refuses the new table, at its last byte or at its first: the
+// run fails and says why, and the last good table stays whole.
+void tst_SensorTableGen::fullDiskKeepsLastTable()
+{
+    QFETCH(int, missing);
+    QTemporaryDir dir;
+    const QString in = dir.filePath("c.json");
+    const QString out = dir.filePath("t.cpp");
+    QVERIFY(write_file(in, QJsonDocument(document(characteristic())).toJson()));
+    QCOMPARE(generate(in, "test", out).exit_code, 0);
+    const qint64 size = read_file(out).size();
+    QVERIFY(size > 0);
+
+    QVERIFY(write_file(out, "// the last good table\n"));
+    const Run run = generate(in, "test", out, missing < 0 ? 0 : size - missing);
+    QCOMPARE(run.exit_code, 1);
+    QVERIFY2(run.errors.contains("cannot write " + out + ": " + QString::fromLocal8Bit(std::strerror(EFBIG))),
+             qPrintable(run.errors));
+    QCOMPARE(read_file(out), QByteArray("// the last good table\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"c.json", "t.cpp"}));
 }
 
 void tst_SensorTableGen::usage()

@@ -1,5 +1,7 @@
 #include "appglobals.h"
 #include "core.h"
+#include "filesizelimit.h"
+#include "kservicepassword.h"
 #include "messagehandler.h"
 #include "messageboxanswerer.h"
 #include "runtimefolder.h"
@@ -17,6 +19,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -51,6 +55,11 @@ private slots:
     void unwritable_settings_are_reported();
     void dialog_stores_settings_and_asks_for_restart();
     void dialog_cancel_stores_nothing();
+    void failed_settings_write_keeps_file_data();
+    void failed_settings_write_keeps_file();
+    void settings_write_after_failure_data();
+    void settings_write_after_failure();
+    void settings_write_keeps_other_keys();
     void usb_ids_data();
     void usb_ids();
     void window_after_construction();
@@ -64,6 +73,9 @@ private:
     QString translations_path() const;
     void write_settings(const QString &text);
     QString read_settings_file() const;
+    QByteArray settings_file_bytes() const;
+    static void settings_dialog_ok(core *window, MessageBoxAnswerer *boxes, bool read, bool min,
+                                   bool english);
     bool copy_program(const QString &folder, bool with_translations);
 };
 
@@ -106,10 +118,50 @@ void tst_startup::write_settings(const QString &text)
 
 QString tst_startup::read_settings_file() const
 {
+    return QString::fromUtf8(settings_file_bytes());
+}
+
+QByteArray tst_startup::settings_file_bytes() const
+{
     QFile file(settings_path());
     if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+        return QByteArray();
+    return file.readAll();
+}
+
+// The settings dialog run from the window, its boxes set so and OK pressed.
+void tst_startup::settings_dialog_ok(core *window, MessageBoxAnswerer *boxes, bool read, bool min,
+                                     bool english)
+{
+    int dialogs = 0;
+    boxes->set_dialog_handler([&](QDialog *shown) {
+        TConfigDialog *dialog = qobject_cast<TConfigDialog *>(shown);
+        QVERIFY(dialog);
+        ++dialogs;
+        dialog->read_box->setChecked(read);
+        dialog->min_box->setChecked(min);
+        dialog->english_box->setChecked(english);
+        // Clicked once the answerer's turn is over: it answers the warning
+        // box that OK may open only on a later turn.
+        QTimer::singleShot(0, dialog->findChild<QPushButton *>(QStringLiteral("ok_btn")),
+                           &QPushButton::click);
+    });
+    window->settings_btn_click();
+    boxes->set_dialog_handler(nullptr);
+    QCOMPARE(dialogs, 1);
+}
+
+// A service password line (of "Secret-2026"), as it is pasted into the file.
+static const char password_line[] =
+    "pbkdf2-sha256$100000$AAECAwQFBgcICQoLDA0ODw==$zxStUDUoBKinwaP8X0iQp/b7Jitec6mGzqsWHFcFIpw=";
+
+// The settings file as a user has it: the USB ids, the service password, the
+// three settings and a group of another program's.
+static QByteArray user_settings(const char *read, const char *min, const char *english)
+{
+    return QByteArray("[ZVR_Config]\nUsbVendorId=1a2b\nUsbProductId=00c4\nServicePasswordHash=")
+           + password_line + "\nReadFromConnected=" + read + "\nMin=" + min + "\nEnglish=" + english
+           + "\n\n[Site]\nNote=kept\n";
 }
 
 void tst_startup::command_line_data()
@@ -478,8 +530,12 @@ void tst_startup::unwritable_settings_are_reported()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, QMessageBox::Warning);
     QCOMPARE(boxes.last().title, QStringLiteral("Error"));
-    QCOMPARE(boxes.last().text, QStringLiteral("Unable to write data to settings file \"")
-                                    + window.settings.fileName() + QStringLiteral("\"."));
+    // The system's reason follows the name.
+    const QString named = QStringLiteral("Unable to write data to settings file \"")
+                          + window.settings.fileName() + QStringLiteral("\": ");
+    QVERIFY2(boxes.last().text.startsWith(named) && boxes.last().text.endsWith(QLatin1Char('.'))
+                 && boxes.last().text.size() > named.size() + 1,
+             qPrintable(boxes.last().text));
     QVERIFY(!window.read_from_connected);
     QVERIFY(!window.english);
     QVERIFY(QDir(translations_path() + QStringLiteral("/ru")).exists());
@@ -537,6 +593,150 @@ void tst_startup::dialog_cancel_stores_nothing()
     QVERIFY(!window.english);
     QCOMPARE(boxes.count(), 0);
     QVERIFY(!QFile::exists(settings_path()));
+}
+
+void tst_startup::failed_settings_write_keeps_file_data()
+{
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("min");
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("read from connected") << true << false << false;
+    QTest::newRow("min") << false << true << false;
+    QTest::newRow("english") << false << false << true;
+}
+
+// A disk that takes every byte of the new settings file but its last: the
+// file keeps every byte it had, the window and what its settings hold keep
+// the old values, and the warning box says why.
+void tst_startup::failed_settings_write_keeps_file()
+{
+    QFETCH(bool, read);
+    QFETCH(bool, min);
+    QFETCH(bool, english);
+
+    const QByteArray old_file = user_settings("No", "No", "No");
+    write_settings(QString::fromLatin1(old_file));
+    core window(QRect(0, 0, 1300, 800));
+    MessageBoxAnswerer boxes;
+    bool same_size_stored = false;
+    {
+        // A setting stored as it was rewrites the file at its size; the one
+        // ticked makes it one byte longer ("Yes" for "No").
+        FileSizeLimit limit(old_file.size());
+        QVERIFY(limit.ok());
+        same_size_stored = window.set_read_from_connected(false);
+        settings_dialog_ok(&window, &boxes, read, min, english);
+    }
+    QVERIFY2(same_size_stored, "a file of the old size was not written: the limit is not at the last byte");
+
+    QCOMPARE(settings_file_bytes(), old_file);
+    QCOMPARE(QDir(QCoreApplication::applicationDirPath()).entryList({QStringLiteral("zvrcfg*")}),
+             QStringList{QStringLiteral("zvrcfg.ini")});
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Unable to write data to settings file \"%1\": %2.")
+                                    .arg(window.settings.fileName(),
+                                         QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QVERIFY(!window.read_from_connected);
+    QVERIFY(!window.min_size);
+    QVERIFY(!window.english);
+    for (const char *key : {"ReadFromConnected", "Min", "English"})
+        QCOMPARE(window.settings.value(QLatin1String(key)).toString(), QStringLiteral("No"));
+    QVERIFY(QDir(translations_path() + QStringLiteral("/ru")).exists());
+    QVERIFY(!QDir(translations_path() + QStringLiteral("/ru_")).exists());
+}
+
+void tst_startup::settings_write_after_failure_data()
+{
+    QTest::addColumn<qint64>("limit");
+
+    QTest::newRow("disk full") << qint64(0);
+    QTest::newRow("disk takes all but the last byte") << qint64(user_settings("No", "No", "No").size());
+}
+
+// A failed write does not stick: the next one that goes through is said to be
+// done and puts its value in the file, and the failed value never gets there.
+void tst_startup::settings_write_after_failure()
+{
+    QFETCH(qint64, limit);
+
+    const QByteArray old_file = user_settings("No", "No", "No");
+    write_settings(QString::fromLatin1(old_file));
+    {
+        core window(QRect(0, 0, 1300, 800));
+        MessageBoxAnswerer boxes;
+        {
+            FileSizeLimit full(limit);
+            QVERIFY(full.ok());
+            settings_dialog_ok(&window, &boxes, false, false, true);
+        }
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+        QVERIFY(!window.english);
+        QCOMPARE(settings_file_bytes(), old_file);
+
+        // Space again: "Min" ticked, OK.
+        settings_dialog_ok(&window, &boxes, false, true, false);
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.last().title, QStringLiteral("Attention!"));
+        QCOMPARE(boxes.last().text, QStringLiteral("To make the changes take effect, restart the program."));
+        QVERIFY(window.min_size);
+        QVERIFY(!window.english);
+        QCOMPARE(window.settings.value(QStringLiteral("Min")).toString(), QStringLiteral("Yes"));
+        QCOMPARE(settings_file_bytes(), user_settings("No", "Yes", "No"));
+    }
+    // Nothing was left to be written when the window went.
+    QCOMPARE(settings_file_bytes(), user_settings("No", "Yes", "No"));
+    core again(QRect(0, 0, 1300, 800));
+    QVERIFY(again.min_size);
+    QVERIFY(!again.english);
+}
+
+// A change of the three settings keeps every other byte of the file: the USB
+// ids, the service password, a group of another program's and what a person
+// wrote into the file; the window and the next start read them as before.
+void tst_startup::settings_write_keeps_other_keys()
+{
+    const QByteArray old_file = QByteArray("; Set up at the plant\n[Site]\nOwner = Plant 4\n\n"
+                                           "[ZVR_Config]\nUsbVendorId = 1a2b\nUsbProductId = 00c4\n"
+                                           "ServicePasswordHash=")
+                                + password_line + "\nReadFromConnected=No ; by hand\n\n[Tools]\nList=a, b\n";
+    const QByteArray new_file = QByteArray("; Set up at the plant\n[Site]\nOwner = Plant 4\n\n"
+                                           "[ZVR_Config]\nUsbVendorId = 1a2b\nUsbProductId = 00c4\n"
+                                           "ServicePasswordHash=")
+                                + password_line
+                                + "\nReadFromConnected=Yes ; by hand\nMin=Yes\nEnglish=Yes\n\n[Tools]\nList=a, b\n";
+    write_settings(QString::fromLatin1(old_file));
+
+    const auto kept_keys = [](core *window) {
+        quint16 vendor = 0;
+        quint16 product = 0;
+        QVERIFY(window->usb_ids(&vendor, &product));
+        QCOMPARE(int(vendor), 0x1a2b);
+        QCOMPARE(int(product), 0xc4);
+        KServicePassword password;
+        QVERIFY(password.parse(window->settings.value(QStringLiteral("ServicePasswordHash")).toString()));
+        QVERIFY(password.verify(QStringLiteral("Secret-2026")));
+    };
+    {
+        core window(QRect(0, 0, 1300, 800));
+        MessageBoxAnswerer boxes;
+        settings_dialog_ok(&window, &boxes, true, true, true);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Attention!"));
+        QCOMPARE(settings_file_bytes(), new_file);
+        kept_keys(&window);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(settings_file_bytes(), new_file);
+    core again(QRect(0, 0, 1300, 800));
+    QVERIFY(again.read_from_connected);
+    QVERIFY(again.min_size);
+    QVERIFY(again.english);
+    kept_keys(&again);
 }
 
 void tst_startup::usb_ids_data()

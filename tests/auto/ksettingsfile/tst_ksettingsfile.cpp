@@ -1,0 +1,242 @@
+#include "filesizelimit.h"
+#include "ksettingsfile.h"
+#include "permissionsenforced.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString group = QStringLiteral("ZVR_Config");
+
+QByteArray read_file(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every key of the text as QSettings reads it ("group/key" to value), from a
+// file of a name of its own: QSettings keeps the files it parsed by name.
+QVariantMap read_as_settings(const QByteArray &text)
+{
+    static int count = 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("read%1.ini").arg(++count));
+    if (!write_file(path, text))
+        return QVariantMap{{QStringLiteral("not written"), true}};
+    QSettings settings(path, QSettings::IniFormat);
+    QVariantMap values;
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
+}
+
+const char password_line[] =
+    "pbkdf2-sha256$100000$AAECAwQFBgcICQoLDA0ODw==$zxStUDUoBKinwaP8X0iQp/b7Jitec6mGzqsWHFcFIpw=";
+
+// The settings file as a user has it: the USB ids, the service password, the
+// three settings and a group of another program's.
+QByteArray whole_file(const char *min)
+{
+    return QByteArray("[ZVR_Config]\nUsbVendorId=1a2b\nUsbProductId=00c4\nServicePasswordHash=")
+           + password_line + "\nReadFromConnected=No\nMin=" + min
+           + "\nEnglish=No\n\n[Site]\nNote=kept\n";
+}
+
+} // namespace
+
+// One key of the program's group set in the settings file: the file's other
+// bytes kept, and the file kept whole when the write fails.
+class tst_KSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sets_one_key_data();
+    void sets_one_key();
+    void failed_write_keeps_file_data();
+    void failed_write_keeps_file();
+};
+
+void tst_KSettingsFile::sets_one_key_data()
+{
+    QTest::addColumn<QByteArray>("before"); // null: no file
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("no file") << QByteArray() << QByteArray("[ZVR_Config]\nMin=Yes\n");
+    QTest::newRow("empty file") << QByteArray("") << QByteArray("[ZVR_Config]\nMin=Yes\n");
+    QTest::newRow("whole file") << whole_file("No") << whole_file("Yes");
+    QTest::newRow("blanks and a comment around the value")
+        << QByteArray("[ZVR_Config]\nMin \t= No ; by hand\nEnglish=No\n")
+        << QByteArray("[ZVR_Config]\nMin \t= Yes ; by hand\nEnglish=No\n");
+    QTest::newRow("empty value") << QByteArray("[ZVR_Config]\nMin=\nEnglish=No\n")
+                                 << QByteArray("[ZVR_Config]\nMin=Yes\nEnglish=No\n");
+    QTest::newRow("blanks in the group's header")
+        << QByteArray("[ ZVR_Config ]\nMin=No\n") << QByteArray("[ ZVR_Config ]\nMin=Yes\n");
+    QTest::newRow("same key in another group")
+        << QByteArray("[Other]\nMin=No\n[ZVR_Config]\nMin=No\n")
+        << QByteArray("[Other]\nMin=No\n[ZVR_Config]\nMin=Yes\n");
+    QTest::newRow("key only in another group")
+        << QByteArray("[Other]\nMin=No\n") << QByteArray("[Other]\nMin=No\n\n[ZVR_Config]\nMin=Yes\n");
+    QTest::newRow("no line break at the end, no group")
+        << QByteArray("[Other]\nA=1") << QByteArray("[Other]\nA=1\n\n[ZVR_Config]\nMin=Yes\n");
+    // A new key goes after the group's last key, before comments that lead
+    // to the next group.
+    QTest::newRow("key missing")
+        << QByteArray("; settings\n[ZVR_Config]\nUsbVendorId=1a2b ; ours\n; next: the site\n\n[Site]\nNote=kept\n")
+        << QByteArray("; settings\n[ZVR_Config]\nUsbVendorId=1a2b ; ours\nMin=Yes\n; next: the site\n\n[Site]\nNote=kept\n");
+    QTest::newRow("group without keys") << QByteArray("[ZVR_Config]\n[Site]\nA=1\n")
+                                        << QByteArray("[ZVR_Config]\nMin=Yes\n[Site]\nA=1\n");
+    QTest::newRow("key missing, no line break at the end")
+        << QByteArray("[ZVR_Config]\nEnglish=No") << QByteArray("[ZVR_Config]\nEnglish=No\nMin=Yes\n");
+    QTest::newRow("value without line break at the end")
+        << QByteArray("[ZVR_Config]\nMin=No") << QByteArray("[ZVR_Config]\nMin=Yes");
+    QTest::newRow("line breaks of two bytes")
+        << QByteArray("[ZVR_Config]\r\nEnglish=No\r\n") << QByteArray("[ZVR_Config]\r\nEnglish=No\r\nMin=Yes\r\n");
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[ZVR_Config]\nMin=No\n")
+                                     << QByteArray("\xEF\xBB\xBF[ZVR_Config]\nMin=Yes\n");
+    // The reader joins a group that appears twice and takes a key's last
+    // line: every line of the key gets the value.
+    QTest::newRow("group twice")
+        << QByteArray("[ZVR_Config]\nMin=No\n[Site]\nA=1\n[ZVR_Config]\nEnglish=No\nMin=No\n")
+        << QByteArray("[ZVR_Config]\nMin=Yes\n[Site]\nA=1\n[ZVR_Config]\nEnglish=No\nMin=Yes\n");
+    QTest::newRow("group twice, key missing")
+        << QByteArray("[ZVR_Config]\nA=1\n[Site]\nB=2\n[ZVR_Config]\nC=3\n[End]\n")
+        << QByteArray("[ZVR_Config]\nA=1\n[Site]\nB=2\n[ZVR_Config]\nC=3\nMin=Yes\n[End]\n");
+    // Keys are told apart by case; a commented-out line is no key.
+    QTest::newRow("keys like it")
+        << QByteArray("[ZVR_Config]\nMinimum=No\nmin=No\n;Min=No\nMin2=No\n")
+        << QByteArray("[ZVR_Config]\nMinimum=No\nmin=No\n;Min=No\nMin2=No\nMin=Yes\n");
+    // A quoted value and a backslash carry a line on past its line break.
+    QTest::newRow("quoted value over two lines")
+        << QByteArray("[ZVR_Config]\nMin=\"No\nMin=No\"\nEnglish=No\n")
+        << QByteArray("[ZVR_Config]\nMin=Yes\nEnglish=No\n");
+    QTest::newRow("line carried on by a backslash")
+        << QByteArray("[ZVR_Config]\nNote=a\\\nMin=No\n")
+        << QByteArray("[ZVR_Config]\nNote=a\\\nMin=No\nMin=Yes\n");
+    QTest::newRow("comment sign and key in a quoted value")
+        << QByteArray("[ZVR_Config]\nNote=\"x;Min=No\"\nMin=No\n")
+        << QByteArray("[ZVR_Config]\nNote=\"x;Min=No\"\nMin=Yes\n");
+}
+
+void tst_KSettingsFile::sets_one_key()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("zvrcfg.ini"));
+    if (!before.isNull())
+        QVERIFY(write_file(path, before));
+
+    KSettingsFile file(path);
+    QVERIFY2(file.set_value(group, QStringLiteral("Min"), QStringLiteral("Yes")),
+             qPrintable(file.error_string()));
+    QVERIFY(file.error_string().isEmpty());
+    QCOMPARE(read_file(path), after);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("zvrcfg.ini")});
+
+    // Read as the program reads it, the file differs from the old one in
+    // that key alone: the key was found where the reader finds it.
+    QVariantMap expected = read_as_settings(before);
+    expected.insert(QStringLiteral("ZVR_Config/Min"), QStringLiteral("Yes"));
+    QCOMPARE(read_as_settings(after), expected);
+}
+
+void tst_KSettingsFile::failed_write_keeps_file_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    const QString too_large = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+    QTest::newRow("disk takes all but the last byte") << "all but the last byte" << too_large;
+    QTest::newRow("disk takes no byte") << "no byte" << too_large;
+    QTest::newRow("folder not writable") << "folder not writable" << denied;
+    QTest::newRow("file not readable") << "file not readable" << denied;
+    QTest::newRow("folder gone") << "folder gone" << QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("a folder in the file's place") << "folder" << "Filename refers to a directory";
+}
+
+void tst_KSettingsFile::failed_write_keeps_file()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/zvrcfg.ini");
+    const QByteArray old_text = whole_file("No");
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind != QLatin1String("folder gone"))
+        QVERIFY(write_file(path, old_text));
+    else
+        QVERIFY(QDir(folder).removeRecursively());
+
+    KSettingsFile file(path);
+    bool stored = true;
+    if (kind.contains(QLatin1String("byte"))) {
+        // The new text is one byte longer ("Yes" for "No").
+        FileSizeLimit limit(kind == QLatin1String("no byte") ? 0 : old_text.size());
+        QVERIFY(limit.ok());
+        stored = file.set_value(group, QStringLiteral("Min"), QStringLiteral("Yes"));
+    } else if (kind == QLatin1String("folder not writable") || kind == QLatin1String("file not readable")) {
+        const bool folder_kind = kind.startsWith(QLatin1String("folder"));
+        QVERIFY(QFile::setPermissions(folder_kind ? folder : path,
+                                      folder_kind ? QFile::ReadOwner | QFile::ExeOwner : QFile::WriteOwner));
+        {
+            PermissionsEnforced enforced;
+            QVERIFY(enforced.ok());
+            // Checked, not trusted: a file system that ignores modes would
+            // make the row test nothing.
+            const QByteArray probe = QFile::encodeName(folder_kind ? folder + QStringLiteral("/probe") : path);
+            const int fd = ::open(probe.constData(), folder_kind ? O_WRONLY | O_CREAT | O_EXCL : O_RDONLY, 0600);
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            QVERIFY2(fd < 0 && error == EACCES, "the permissions do not hold: the row would test nothing");
+            stored = file.set_value(group, QStringLiteral("Min"), QStringLiteral("Yes"));
+        }
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    } else {
+        stored = file.set_value(group, QStringLiteral("Min"), QStringLiteral("Yes"));
+    }
+
+    QVERIFY(!stored);
+    QCOMPARE(file.error_string(), reason);
+    // The old file has every byte it had, and nothing was left beside it.
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(QDir(path).isEmpty());
+    } else if (kind == QLatin1String("folder gone")) {
+        QVERIFY(!QFileInfo::exists(folder));
+    } else {
+        QCOMPARE(read_file(path), old_text);
+    }
+    if (kind != QLatin1String("folder gone"))
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("zvrcfg.ini")});
+}
+
+QTEST_MAIN(tst_KSettingsFile)
+#include "tst_ksettingsfile.moc"
