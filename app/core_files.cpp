@@ -75,6 +75,8 @@ QString refusal_reason(const KChosenFile &file)
         return core::tr("Is a folder");
     case KChosenFile::NotRegular:
         return core::tr("Not a regular file");
+    case KChosenFile::WouldWait:
+        return core::tr("Reading it would wait for data that may never come");
     default:
         return QString::fromLocal8Bit(std::strerror(file.error()));
     }
@@ -101,10 +103,10 @@ void report_refused_file(QWidget *parent, const QString &path, FileKind kind,
 
 // Reads the chosen file once, before anything else is done with it or asked
 // about it, within the bound of its kind: a folder, a pipe, a device, a file
-// the user may not read, a name that leads nowhere any more and a file far
-// too large are each refused at once with a box naming the file and the
-// reason. Whatever the file system says of a size, no more than the bound
-// and one byte is read.
+// the user may not read, a name that leads nowhere any more, a file whose
+// read would wait and a file far too large are each refused at once with a
+// box naming the file and the reason. Whatever the file system says of a
+// size, no more than the bound and one byte is read.
 bool read_chosen_file(QWidget *parent, const QString &path, FileKind kind, KChosenFile *file)
 {
     if (file->read(path, bound_of(kind)) == KChosenFile::Read)

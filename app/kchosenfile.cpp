@@ -38,6 +38,8 @@ KChosenFile::Outcome kind_of(mode_t mode)
 
 } // namespace
 
+std::function<void(KChosenFile::SeamPoint, int)> KChosenFile::test_seam;
+
 KChosenFile::Outcome KChosenFile::fail(Outcome outcome, int error)
 {
     data.clear();
@@ -64,6 +66,8 @@ KChosenFile::Outcome KChosenFile::read(const QString &path, qint64 bound)
     }
     if (kind_of(info.st_mode) != Read)
         return fail(kind_of(info.st_mode));
+    if (test_seam)
+        test_seam(BeforeOpen, -1);
 
     // Without waiting, should the name lead to a pipe by now.
     const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -79,15 +83,21 @@ KChosenFile::Outcome KChosenFile::read(const QString &path, qint64 bound)
         found_size = info.st_size;
         return fail(TooLarge);
     }
-    // A regular file after all: its reads may wait for the disk as usual.
-    const int flags = ::fcntl(file.fd, F_GETFL);
-    if (flags == -1 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
-        return fail(Unreadable, errno);
+    if (test_seam)
+        test_seam(BeforeRead, file.fd);
 
+    // The descriptor stays non-blocking. A regular file on a disk reads the
+    // same either way, but some of the kernel's files call themselves regular
+    // (size 0) and give their bytes only as they come: read blocking, the
+    // kernel's message log (/proc/kmsg, which root may open) would keep the
+    // window waiting for messages that may never come.
     data.reserve(int(info.st_size) + 1);
     int error = 0;
-    if (!read_at_most(file.fd, bound, &data, &error))
+    if (!read_at_most(file.fd, bound, &data, &error)) {
+        if (error == EAGAIN || error == EWOULDBLOCK)
+            return fail(WouldWait);
         return fail(Unreadable, error);
+    }
     if (data.size() > bound) {
         // It grew, or it is one of the files whose size says nothing.
         found_size = qMax(qint64(data.size()), ::fstat(file.fd, &info) == 0 ? qint64(info.st_size) : 0);

@@ -522,6 +522,10 @@ font-size: 10pt;</source>
         <translation>Это не обычный файл</translation>
     </message>
     <message>
+        <source>Reading it would wait for data that may never come</source>
+        <translation>Чтение ожидало бы данных, которые могут так и не прийти</translation>
+    </message>
+    <message>
         <source>Unable to write file "%1": %2.</source>
         <translation>Не удалось записать файл "%1": %2.</translation>
     </message>

@@ -94,6 +94,7 @@ RU = {
     "Unable to write file \"%1\": %2.": "Не удалось записать файл \"%1\": %2.",
     "Is a folder": "Это папка",
     "Not a regular file": "Это не обычный файл",
+    "Reading it would wait for data that may never come": "Чтение ожидало бы данных, которые могут так и не прийти",
     "Device settings": "Настройки устройства",
     "ZVR firmware (*.fw)": "Прошивка ZVR (*.fw)",
     "File corresponds to another type of device": "Файл предназначен для другого типа устройства",

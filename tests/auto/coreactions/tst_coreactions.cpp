@@ -9,6 +9,7 @@
 #include "kabstractdevicetile.h"
 #include "kconndevinfotile.h"
 #include "kbitwidget.h"
+#include "kchosenfile.h"
 #include "kdevice.h"
 #include "kfixablecombobox.h"
 #include "memoryproto.h"
@@ -319,6 +320,7 @@ void tst_coreactions::init()
 
 void tst_coreactions::cleanup()
 {
+    KChosenFile::test_seam = nullptr;
     delete boxes;
     boxes = nullptr;
     delete window;
@@ -1940,6 +1942,7 @@ void tst_coreactions::unreadable_file_is_refused_data()
     const QString not_regular = QStringLiteral("Not a regular file");
     const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
     const QString missing = QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QString would_wait = QStringLiteral("Reading it would wait for data that may never come");
     const struct
     {
         const char *kind;
@@ -1952,6 +1955,8 @@ void tst_coreactions::unreadable_file_is_refused_data()
         {"no read permission", denied},
         {"gone", missing},
         {"gone with its folder", missing},
+        {"pipe fed by a writer once opened", not_regular},
+        {"read that would wait", would_wait},
     };
     for (const char *action : {"open file", "open file from the catalogue", "compare with file", "upgrade",
                                "read dump", "write dump"}) {
@@ -1966,8 +1971,10 @@ void tst_coreactions::unreadable_file_is_refused_data()
     }
 }
 
-// A file chosen for an action that is not a regular file, that the user may
-// not read or whose name leads nowhere any more is refused at once: one box
+// A file chosen for an action that is not a regular file (also one whose name
+// leads to a pipe only by the time it is opened), that the user may not read,
+// whose name leads nowhere any more or whose read would wait for bytes to
+// come is refused at once: one box
 // names the file and the reason, no question comes first, nothing waits on a
 // pipe or reads from it, and the window, the page, the device and the file
 // stay as they were. Each file would be what the action uses, had it been
@@ -2005,7 +2012,46 @@ void tst_coreactions::unreadable_file_is_refused()
     QVERIFY(QDir().mkpath(folder));
     QString path = folder + QStringLiteral("/chosen.file");
     std::unique_ptr<PipeWriter> writer;
-    if (kind.startsWith(QLatin1String("named pipe"))) {
+    // Whether the file was changed under the window's read as the row means.
+    const std::shared_ptr<bool> changed(new bool(false));
+    if (kind == QLatin1String("pipe fed by a writer once opened")) {
+        // A regular file when the window looks at its name; by the time it
+        // is opened, another program has put a fed pipe in its place.
+        QVERIFY(write_file(path, content));
+        const QString other = folder + QStringLiteral("/other.fifo");
+        QVERIFY(::mkfifo(QFile::encodeName(other).constData(), 0600) == 0);
+        writer.reset(new PipeWriter(other, content));
+        QCOMPARE(writer->unread(), content.size());
+        const QByteArray from = QFile::encodeName(other);
+        const QByteArray to = QFile::encodeName(path);
+        KChosenFile::test_seam = [from, to, changed](KChosenFile::SeamPoint point, int) {
+            if (point == KChosenFile::BeforeOpen)
+                *changed = ::rename(from.constData(), to.constData()) == 0;
+        };
+    } else if (kind == QLatin1String("read that would wait")) {
+        // Regular, as the open descriptor says, yet it gives its bytes only
+        // as they come (as the kernel's message log does): after the look,
+        // the descriptor leads to a pipe whose writer stays and gave one
+        // byte, opened waiting or not as the file was.
+        QVERIFY(write_file(path, content));
+        const QString source = folder + QStringLiteral("/source.fifo");
+        QVERIFY(::mkfifo(QFile::encodeName(source).constData(), 0600) == 0);
+        writer.reset(new PipeWriter(source, QByteArray("x")));
+        QCOMPARE(writer->unread(), 1);
+        const QByteArray from = QFile::encodeName(source);
+        KChosenFile::test_seam = [from, changed](KChosenFile::SeamPoint point, int fd) {
+            if (point != KChosenFile::BeforeRead)
+                return;
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags == -1)
+                return;
+            // The writer is there: this open never waits.
+            const int end = ::open(from.constData(), O_RDONLY | O_CLOEXEC | (flags & O_NONBLOCK));
+            *changed = end >= 0 && ::dup2(end, fd) == fd;
+            if (end >= 0)
+                ::close(end);
+        };
+    } else if (kind.startsWith(QLatin1String("named pipe"))) {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         const bool fed = kind.contains(QLatin1String("fed"));
         writer.reset(new PipeWriter(path, fed ? content : QByteArray()));
@@ -2070,6 +2116,11 @@ void tst_coreactions::unreadable_file_is_refused()
     if (kind.startsWith(QLatin1String("named pipe"))) {
         struct stat info;
         QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    } else if (kind == QLatin1String("pipe fed by a writer once opened")
+               || kind == QLatin1String("read that would wait")) {
+        QVERIFY2(*changed, "the file was not changed under the read: the row tests nothing");
+        if (kind == QLatin1String("read that would wait"))
+            QCOMPARE(read_file(path), content);
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(after.isDir());
         QVERIFY(QDir(path).isEmpty());

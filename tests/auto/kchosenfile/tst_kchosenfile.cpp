@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,17 +21,24 @@ class tst_kchosenfile : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
 
     void read_data();
     void read();
     void unreadable_file();
     void source_that_gives_more_than_it_says();
+    void name_leads_elsewhere_once_opened_data();
+    void name_leads_elsewhere_once_opened();
+    void read_that_would_wait_data();
+    void read_that_would_wait();
     void read_at_most_data();
     void read_at_most();
 
 private:
     QString make_file(const QString &name, const QByteArray &content);
     static QByteArray pattern(int size);
+    static bool read_in_time(KChosenFile *file, const QString &path, qint64 bound,
+                             const std::function<void()> &release);
 
     QTemporaryDir dir;
 };
@@ -50,9 +60,32 @@ QByteArray tst_kchosenfile::pattern(int size)
     return bytes;
 }
 
+// Runs the read on a thread of its own, so that a read that waits fails the
+// test instead of hanging it: once the patience is spent, release() is
+// called (it ends what the read waits on) until the read comes back. False
+// when the read had to be released.
+bool tst_kchosenfile::read_in_time(KChosenFile *file, const QString &path, qint64 bound,
+                                   const std::function<void()> &release)
+{
+    // Far beyond what a read that does not wait takes.
+    const unsigned long patience = 10000;
+    std::unique_ptr<QThread> reader(QThread::create([=] { file->read(path, bound); }));
+    reader->start();
+    if (reader->wait(patience))
+        return true;
+    while (!reader->wait(20))
+        release();
+    return false;
+}
+
 void tst_kchosenfile::initTestCase()
 {
     QVERIFY(dir.isValid());
+}
+
+void tst_kchosenfile::cleanup()
+{
+    KChosenFile::test_seam = nullptr;
 }
 
 void tst_kchosenfile::read_data()
@@ -176,6 +209,133 @@ void tst_kchosenfile::source_that_gives_more_than_it_says()
     // With room for all of it, it is read as any file.
     QCOMPARE(int(file.read(path, 1 << 20)), int(KChosenFile::Read));
     QVERIFY(file.bytes().startsWith("Name:"));
+}
+
+void tst_kchosenfile::name_leads_elsewhere_once_opened_data()
+{
+    QTest::addColumn<QString>("by_then");
+    QTest::addColumn<QByteArray>("fed");
+
+    QTest::newRow("named pipe, writer stays") << "pipe" << QByteArray("a writer's bytes");
+    QTest::newRow("named pipe, writer stays, nothing fed") << "pipe" << QByteArray();
+    // Opening it would wait for a writer for ever.
+    QTest::newRow("named pipe, no writer") << "lone pipe" << QByteArray();
+    QTest::newRow("device") << "device" << QByteArray();
+}
+
+// The name leads to a regular file when it is looked at and, by the time it
+// is opened, to a pipe or a device (another program put it there): refused
+// as not a regular file, at once, and not a byte taken from the pipe.
+void tst_kchosenfile::name_leads_elsewhere_once_opened()
+{
+    QFETCH(QString, by_then);
+    QFETCH(QByteArray, fed);
+
+    QVERIFY(QDir(dir.path()).mkpath("swapped"));
+    const QString path = dir.filePath("swapped/chosen.bin");
+    // An earlier row left a pipe there, which a write would wait on.
+    QFile::remove(path);
+    QVERIFY(!make_file("swapped/chosen.bin", pattern(16)).isEmpty());
+    const QString other = dir.filePath("swapped/other");
+    QFile::remove(other);
+    int writer = -1;
+    if (by_then == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), other));
+    } else {
+        QVERIFY(::mkfifo(QFile::encodeName(other).constData(), 0600) == 0);
+        if (by_then == QLatin1String("pipe")) {
+            // Reads as well, so it needs no reader to open or to be fed.
+            writer = ::open(QFile::encodeName(other).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(writer >= 0);
+            QCOMPARE(::write(writer, fed.constData(), size_t(fed.size())), ssize_t(fed.size()));
+        }
+    }
+    // Between the look by name and the open, the other one takes the name.
+    const QByteArray from = QFile::encodeName(other);
+    const QByteArray to = QFile::encodeName(path);
+    KChosenFile::test_seam = [from, to](KChosenFile::SeamPoint point, int) {
+        if (point == KChosenFile::BeforeOpen)
+            ::rename(from.constData(), to.constData());
+    };
+
+    KChosenFile file;
+    // A read waits on the writer, an open on a writer to come.
+    const bool in_time = read_in_time(&file, path, 64, [&writer, to] {
+        if (writer >= 0) {
+            ::close(writer);
+            writer = -1;
+        }
+        const int end = ::open(to.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (end >= 0)
+            ::close(end);
+    });
+    int left = -1;
+    if (writer >= 0) {
+        if (::ioctl(writer, FIONREAD, &left) != 0)
+            left = -1;
+        ::close(writer);
+    }
+    QVERIFY2(in_time, "the read waited on what the name led to once opened");
+    struct stat info;
+    QVERIFY(::lstat(to.constData(), &info) == 0);
+    QVERIFY2(!S_ISREG(info.st_mode), "the name was not changed under the read: the row tests nothing");
+    QCOMPARE(int(file.outcome()), int(KChosenFile::NotRegular));
+    QVERIFY(file.bytes().isEmpty());
+    if (by_then == QLatin1String("pipe"))
+        QCOMPARE(left, fed.size());
+}
+
+void tst_kchosenfile::read_that_would_wait_data()
+{
+    QTest::addColumn<QByteArray>("fed");
+
+    QTest::newRow("nothing to give now") << QByteArray();
+    QTest::newRow("a little, then nothing") << QByteArray("<6>a kernel message\n");
+}
+
+// A file that calls itself regular, of size 0, and gives its bytes only as
+// they come (as the kernel's message log does): the descriptor, looked at
+// and found regular, then leads to a pipe whose writer stays, waiting or not
+// as the file was opened. Refused at once as a read that would wait, with
+// nothing of what it gave.
+void tst_kchosenfile::read_that_would_wait()
+{
+    QFETCH(QByteArray, fed);
+
+    const QString path = make_file("log.bin", QByteArray());
+    QVERIFY(!path.isEmpty());
+    int ends[2];
+    QVERIFY(::pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0);
+    QCOMPARE(::write(ends[1], fed.constData(), size_t(fed.size())), ssize_t(fed.size()));
+    const int source = ends[0];
+    bool swapped = false;
+    KChosenFile::test_seam = [source, &swapped](KChosenFile::SeamPoint point, int fd) {
+        if (point != KChosenFile::BeforeRead)
+            return;
+        // Waiting or not as the descriptor it replaces was opened.
+        const int flags = ::fcntl(fd, F_GETFL);
+        const int own = ::fcntl(source, F_GETFL);
+        swapped = flags != -1 && own != -1
+                  && ::fcntl(source, F_SETFL, (own & ~O_NONBLOCK) | (flags & O_NONBLOCK)) == 0
+                  && ::dup2(source, fd) == fd;
+    };
+
+    KChosenFile file;
+    int &writer = ends[1];
+    const bool in_time = read_in_time(&file, path, 64, [&writer] {
+        if (writer >= 0) {
+            ::close(writer);
+            writer = -1;
+        }
+    });
+    ::close(ends[0]);
+    if (writer >= 0)
+        ::close(writer);
+    QVERIFY2(in_time, "the read waited for bytes to come");
+    QVERIFY2(swapped, "the descriptor was not changed under the read: the row tests nothing");
+    QCOMPARE(int(file.outcome()), int(KChosenFile::WouldWait));
+    QCOMPARE(file.error(), 0);
+    QVERIFY(file.bytes().isEmpty());
 }
 
 void tst_kchosenfile::read_at_most_data()
