@@ -205,6 +205,25 @@ font-size: 10pt;</source>
     </message>
 </context>
 <context>
+    <name>KSettingsFile</name>
+    <message>
+        <source>Line %1 opens a quotation mark that is never closed, so the rest of the file reads as one value</source>
+        <translation>Строка %1 открывает кавычку, которая нигде не закрыта, и весь остаток файла читается как одно значение</translation>
+    </message>
+    <message>
+        <source>Line %1 ends the file with a backslash, which would join the next line to it</source>
+        <translation>Строка %1 завершает файл обратной косой чертой, которая присоединила бы к ней следующую строку</translation>
+    </message>
+    <message>
+        <source>Read back, the changed file would not give the new value of &quot;%1&quot;</source>
+        <translation>Изменённый файл при чтении не дал бы нового значения &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Read back, the changed file would also change &quot;%1&quot;</source>
+        <translation>Изменённый файл при чтении изменил бы и &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>KTarvo</name>
     <message>
         <source>deprecated</source>

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,7 +42,7 @@ QVariantMap read_as_settings(const QByteArray &text)
     QSettings settings(path, QSettings::IniFormat);
     QVariantMap values;
     for (const QString &key : settings.allKeys())
-        values.insert(key, settings.value(key));
+        values.insert(key, key.isEmpty() ? QVariant() : settings.value(key));
     return values;
 }
 
@@ -68,6 +69,9 @@ class tst_KSettingsFile : public QObject
 private slots:
     void sets_one_key_data();
     void sets_one_key();
+    void refuses_what_would_read_otherwise_data();
+    void refuses_what_would_read_otherwise();
+    void generated_texts_read_back();
     void failed_write_keeps_file_data();
     void failed_write_keeps_file();
 };
@@ -131,6 +135,40 @@ void tst_KSettingsFile::sets_one_key_data()
     QTest::newRow("comment sign and key in a quoted value")
         << QByteArray("[ZVR_Config]\nNote=\"x;Min=No\"\nMin=No\n")
         << QByteArray("[ZVR_Config]\nNote=\"x;Min=No\"\nMin=Yes\n");
+    // Edited by hand, yet with a place for the value: a quotation closed on
+    // a later line, a quotation or a backslash left open in a group after
+    // the program's, a backslash that ends a comment or escapes a letter.
+    QTest::newRow("quotation closed on a later line, key missing")
+        << QByteArray("[ZVR_Config]\nNote=\"5 screen\nMin=No\"\n")
+        << QByteArray("[ZVR_Config]\nNote=\"5 screen\nMin=No\"\nMin=Yes\n");
+    QTest::newRow("open quotation in a later group")
+        << QByteArray("[ZVR_Config]\nEnglish=No\n[Site]\nNote=5\" screen\nMin=No\n")
+        << QByteArray("[ZVR_Config]\nEnglish=No\nMin=Yes\n[Site]\nNote=5\" screen\nMin=No\n");
+    QTest::newRow("backslash at the end of a later group")
+        << QByteArray("[ZVR_Config]\nEnglish=No\n[Site]\nPath=C:\\Logs\\")
+        << QByteArray("[ZVR_Config]\nEnglish=No\nMin=Yes\n[Site]\nPath=C:\\Logs\\");
+    QTest::newRow("backslash at the end of the value set")
+        << QByteArray("[ZVR_Config]\nMin=No\\") << QByteArray("[ZVR_Config]\nMin=Yes");
+    QTest::newRow("backslash at the end of a comment")
+        << QByteArray("[ZVR_Config]\nEnglish=No ; C:\\Logs\\")
+        << QByteArray("[ZVR_Config]\nEnglish=No ; C:\\Logs\\\nMin=Yes\n");
+    // A line break after the backslash is taken by it: the new line comes
+    // after one more.
+    QTest::newRow("backslash and a line break at the very end")
+        << QByteArray("[ZVR_Config]\nPath=C:\\Logs\\\n")
+        << QByteArray("[ZVR_Config]\nPath=C:\\Logs\\\n\nMin=Yes\n");
+    QTest::newRow("backslash and a line break of two bytes at the very end")
+        << QByteArray("[ZVR_Config]\r\nPath=C:\\Logs\\\r\n")
+        << QByteArray("[ZVR_Config]\r\nPath=C:\\Logs\\\r\n\r\nMin=Yes\r\n");
+    QTest::newRow("escaped letter at the very end")
+        << QByteArray("[ZVR_Config]\nNote=a\\b") << QByteArray("[ZVR_Config]\nNote=a\\b\nMin=Yes\n");
+    // The reader skips only spaces, tabs and line breaks before a key: a
+    // vertical tab or a form feed makes another key of it.
+    QTest::newRow("vertical tab and form feed before the key")
+        << QByteArray("[ZVR_Config]\n\vMin=No\n\fMin=No\n")
+        << QByteArray("[ZVR_Config]\n\vMin=No\n\fMin=No\nMin=Yes\n");
+    QTest::newRow("lone carriage returns")
+        << QByteArray("[ZVR_Config]\rMin=No\rEnglish=No") << QByteArray("[ZVR_Config]\rMin=Yes\rEnglish=No");
 }
 
 void tst_KSettingsFile::sets_one_key()
@@ -157,6 +195,152 @@ void tst_KSettingsFile::sets_one_key()
     QVariantMap expected = read_as_settings(before);
     expected.insert(QStringLiteral("ZVR_Config/Min"), QStringLiteral("Yes"));
     QCOMPARE(read_as_settings(after), expected);
+}
+
+void tst_KSettingsFile::refuses_what_would_read_otherwise_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("reason");
+
+    const QString open_quote = QStringLiteral(
+        "Line %1 opens a quotation mark that is never closed, so the rest of the file reads as one value");
+    const QString open_backslash =
+        QStringLiteral("Line %1 ends the file with a backslash, which would join the next line to it");
+    const QString not_read = QStringLiteral("Read back, the changed file would not give the new value of \"%1\"");
+
+    // The reader takes the rest of the file as the value of "Note": the
+    // key, added at the end, would be part of it.
+    QTest::newRow("open quotation in the group")
+        << QByteArray("[ZVR_Config]\nUsbVendorId=1234\nNote=5\" screen\nEnglish=Yes\n") << open_quote.arg(3);
+    QTest::newRow("open quotation in the group, lines of two bytes")
+        << QByteArray("[ZVR_Config]\r\nUsbVendorId=1234\r\nNote=5\" screen\r\nMin=No\r\n")
+        << open_quote.arg(3);
+    QTest::newRow("open quotation in a group before")
+        << QByteArray("; by hand\n[Site]\nNote=5\" screen\n[ZVR_Config]\nMin=No\n") << open_quote.arg(3);
+    QTest::newRow("open quotation, no line break at the end")
+        << QByteArray("[ZVR_Config]\nNote=\"a") << open_quote.arg(2);
+    QTest::newRow("open quotation in a group header")
+        << QByteArray("\xEF\xBB\xBF[ZVR_Config\"]\nMin=No\n") << open_quote.arg(1);
+    // Put in place of a value that opens a quotation, the new value would
+    // drop the lines after it.
+    QTest::newRow("open quotation in the value set")
+        << QByteArray("[ZVR_Config]\nMin=\"No\nEnglish=Yes\n") << open_quote.arg(2);
+    // The reader joins whatever follows a backslash at the very end to its
+    // line: the new line would change "Path".
+    QTest::newRow("backslash at the very end")
+        << QByteArray("[ZVR_Config]\nEnglish=No\nPath=C:\\Logs\\") << open_backslash.arg(3);
+    QTest::newRow("backslash and a lone carriage return at the very end")
+        << QByteArray("[ZVR_Config]\rPath=C:\\Logs\\\r") << open_backslash.arg(2);
+    QTest::newRow("backslash at the very end, no group")
+        << QByteArray("[Site]\nPath=C:\\") << open_backslash.arg(2);
+    // Names the reader decodes: set where it stands, the value is still
+    // overridden by a later line that reads as the same key.
+    QTest::newRow("key decoded after it")
+        << QByteArray("[ZVR_Config]\nMin=No\nM%69n=No\n") << not_read.arg(QStringLiteral("ZVR_Config/Min"));
+    QTest::newRow("group decoded after it")
+        << QByteArray("[ZVR_Config]\nMin=No\n[ZVR%5FConfig]\nMin=No\n")
+        << not_read.arg(QStringLiteral("ZVR_Config/Min"));
+}
+
+// Where the value has no place the reader would find it at, without taking
+// another key's with it, nothing is written and the reason is given.
+void tst_KSettingsFile::refuses_what_would_read_otherwise()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("zvrcfg.ini"));
+    QVERIFY(write_file(path, before));
+
+    KSettingsFile file(path);
+    for (int time = 0; time < 2; ++time) {
+        QVERIFY(!file.set_value(group, QStringLiteral("Min"), QStringLiteral("Yes")));
+        QCOMPARE(file.error_string(), reason);
+        QCOMPARE(read_file(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("zvrcfg.ini")});
+    }
+}
+
+namespace {
+
+// Pieces of lines that a hand may leave in the file. The plain ones leave a
+// place for any value; the others may not (quotation marks, backslashes,
+// names the reader decodes).
+const char *const plain_pieces[] = {
+    "[ZVR_Config]", "[ ZVR_Config ]", "[ZVR_Config", "[Site]", "[General]", "[zvr_config]",
+    "Min=No", "Min = Yes", "English=No", "ReadFromConnected=No ; by hand", "UsbVendorId=1a2b",
+    "min=No", "Minimum=No", "Note=a, b", "Note=x;y", "Note", "=No", "Min=", "; comment", ";Min=No",
+    "\vMin=No", "Min\f=No", "\f", " ", "\t", "", "ZVR_Config/Min=No", "Note==", "Min=No ; a=b"};
+const char *const risky_pieces[] = {
+    "Note=5\" screen", "Note=\"a", "b\"", "\"", "Note=\"x;Min=No\"", "Path=C:\\Logs\\", "\\",
+    "Note=a\\", "M%69n=No", "[ZVR%5FConfig]", "ZVR_Config\\Min=No", "Min=%55", "[%general]",
+    "Min=\"No\"", "Note=\"\\\""};
+const char *const line_breaks[] = {"\n", "\r\n", "\r", "\n\r"};
+
+template<size_t N>
+QByteArray any_of(QRandomGenerator *random, const char *const (&pieces)[N])
+{
+    return QByteArray(pieces[random->bounded(int(N))]);
+}
+
+QByteArray generated_text(QRandomGenerator *random, bool plain)
+{
+    QByteArray text = random->bounded(8) == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    const int lines = random->bounded(10);
+    for (int i = 0; i < lines; ++i) {
+        text += !plain && random->bounded(4) == 0 ? any_of(random, risky_pieces) : any_of(random, plain_pieces);
+        if (i + 1 < lines || random->bounded(3) != 0)
+            text += any_of(random, line_breaks);
+    }
+    return text;
+}
+
+} // namespace
+
+// Files built at random (the same each run) from pieces of hand-edited
+// lines: a change said as made reads back, through QSettings, as the new
+// value with every other key as before; a refused one leaves every byte.
+// Files of plain lines are never refused.
+void tst_KSettingsFile::generated_texts_read_back()
+{
+    QRandomGenerator random(20261217);
+    const QString keys[] = {QStringLiteral("Min"), QStringLiteral("English"), QStringLiteral("ReadFromConnected")};
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("zvrcfg.ini"));
+    int stored_risky = 0;
+    int refused = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const bool plain = round % 3 == 0;
+        const QByteArray before = generated_text(&random, plain);
+        const QString key = keys[random.bounded(3)];
+        const QString value = random.bounded(2) ? QStringLiteral("Yes") : QStringLiteral("No");
+        QVERIFY(write_file(path, before));
+
+        KSettingsFile file(path);
+        const bool stored = file.set_value(group, key, value);
+        const QByteArray after = read_file(path);
+        const QByteArray shown = before.toPercentEncoding(" ;=[]") + " (" + key.toLatin1() + "=" + value.toLatin1() + ")";
+        if (stored) {
+            QVariantMap expected = read_as_settings(before);
+            expected.insert(group + QLatin1Char('/') + key, value);
+            QVERIFY2(read_as_settings(after) == expected, shown.constData());
+            stored_risky += plain ? 0 : 1;
+        } else {
+            QVERIFY2(!plain, qPrintable(shown + ": " + file.error_string()));
+            QVERIFY2(!file.error_string().isEmpty(), shown.constData());
+            QVERIFY2(after == before, shown.constData());
+            ++refused;
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("zvrcfg.ini")});
+    }
+    // Both ways were taken, or the check would test little.
+    QVERIFY2(stored_risky > 100 && refused > 50,
+             qPrintable(QStringLiteral("%1 risky files stored, %2 refused").arg(stored_risky).arg(refused)));
 }
 
 void tst_KSettingsFile::failed_write_keeps_file_data()

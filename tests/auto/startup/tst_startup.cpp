@@ -60,6 +60,8 @@ private slots:
     void settings_write_after_failure_data();
     void settings_write_after_failure();
     void settings_write_keeps_other_keys();
+    void hand_edited_settings_data();
+    void hand_edited_settings();
     void usb_ids_data();
     void usb_ids();
     void window_after_construction();
@@ -74,6 +76,7 @@ private:
     void write_settings(const QString &text);
     QString read_settings_file() const;
     QByteArray settings_file_bytes() const;
+    QVariantMap settings_as_read() const;
     static void settings_dialog_ok(core *window, MessageBoxAnswerer *boxes, bool read, bool min,
                                    bool english);
     bool copy_program(const QString &folder, bool with_translations);
@@ -127,6 +130,25 @@ QByteArray tst_startup::settings_file_bytes() const
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
+}
+
+// Every key of the settings file as the program reads it at its start.
+QVariantMap tst_startup::settings_as_read() const
+{
+    // A copy of a new name: QSettings keeps what it read of a file by name.
+    static int copies = 0;
+    const QString copy = settings_path() + QStringLiteral(".read%1").arg(++copies);
+    QFile::remove(copy);
+    if (!QFile::copy(settings_path(), copy))
+        return QVariantMap{{QStringLiteral("not copied"), true}};
+    QVariantMap values;
+    {
+        const QSettings settings(copy, QSettings::IniFormat);
+        for (const QString &key : settings.allKeys())
+            values.insert(key, settings.value(key));
+    }
+    QFile::remove(copy);
+    return values;
 }
 
 // The settings dialog run from the window, its boxes set so and OK pressed.
@@ -739,6 +761,95 @@ void tst_startup::settings_write_keeps_other_keys()
     kept_keys(&again);
 }
 
+void tst_startup::hand_edited_settings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason"); // empty: OK stores the settings
+
+    // The reader takes the rest of the file as the value of "Note", so the
+    // settings after it read as missing, and so would any line added.
+    QTest::newRow("open quotation in the group")
+        << QByteArray("[ZVR_Config]\nUsbVendorId=1234\nNote=5\" screen\nEnglish=Yes\n")
+        << "Line 3 opens a quotation mark that is never closed, so the rest of the file reads as one value";
+    QTest::newRow("open quotation in a group before")
+        << QByteArray("[Site]\nNote=5\" screen\n[ZVR_Config]\nUsbVendorId=1234\nEnglish=Yes\n")
+        << "Line 2 opens a quotation mark that is never closed, so the rest of the file reads as one value";
+    QTest::newRow("backslash at the very end")
+        << QByteArray("[ZVR_Config]\nUsbVendorId=1234\nPath=C:\\Logs\\")
+        << "Line 3 ends the file with a backslash, which would join the next line to it";
+    // The reader decodes "%61" to "a": the later line overrides the one
+    // that would be changed.
+    QTest::newRow("key written with an escape after it")
+        << QByteArray("[ZVR_Config]\nReadFromConnected=No\nRe%61dFromConnected=Yes\n")
+        << "Read back, the changed file would not give the new value of \"ZVR_Config/ReadFromConnected\"";
+    QTest::newRow("lines of two bytes") << QByteArray("[ZVR_Config]\r\nUsbVendorId=1234\r\nEnglish=No\r\n")
+                                        << QString();
+    QTest::newRow("byte order mark and comments")
+        << QByteArray("\xEF\xBB\xBF; by hand\n[ZVR_Config]\nUsbVendorId=1234 ; ours\n; end\n") << QString();
+    QTest::newRow("group missing") << QByteArray("[Site]\nNote=kept\n") << QString();
+    QTest::newRow("quotation closed on a later line")
+        << QByteArray("[ZVR_Config]\nNote=\"5 screen\nsecond line\"\nMin=No\n") << QString();
+}
+
+// OK in the settings dialog, "English" ticked, on a settings file edited by
+// hand: the change is said as made only when the file then reads as the
+// program reads it at its start with the new values and every other key as
+// before. Where the file leaves no place for them, the warning box says
+// why, and the file, the window and the translations stay as they were,
+// however often OK is pressed.
+void tst_startup::hand_edited_settings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+
+    {
+        QFile settings_file(settings_path());
+        QVERIFY(settings_file.open(QIODevice::WriteOnly) && settings_file.write(file) == file.size());
+    }
+    const QVariantMap before = settings_as_read();
+    {
+        core window(QRect(0, 0, 1300, 800));
+        QVERIFY(!window.english);
+        const bool read_at_start = window.read_from_connected;
+        MessageBoxAnswerer boxes;
+        for (int time = 1; time <= 2; ++time) {
+            settings_dialog_ok(&window, &boxes, false, false, true);
+            QCOMPARE(boxes.count(), time);
+            if (reason.isEmpty()) {
+                QCOMPARE(boxes.last().title, QStringLiteral("Attention!"));
+                QVERIFY(window.english);
+                // Back for the second OK, which then changes it again.
+                if (time == 1)
+                    QVERIFY(window.set_english(false));
+                continue;
+            }
+            QCOMPARE(boxes.last().icon, QMessageBox::Warning);
+            QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+            QCOMPARE(boxes.last().text, QStringLiteral("Unable to write data to settings file \"%1\": %2.")
+                                            .arg(window.settings.fileName(), reason));
+            QCOMPARE(settings_file_bytes(), file);
+            QCOMPARE(window.read_from_connected, read_at_start);
+            QVERIFY(!window.min_size);
+            QVERIFY(!window.english);
+            QVERIFY(QDir(translations_path() + QStringLiteral("/ru")).exists());
+        }
+    }
+    QCOMPARE(QDir(QCoreApplication::applicationDirPath()).entryList({QStringLiteral("*zvrcfg*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("zvrcfg.ini")});
+    if (!reason.isEmpty()) {
+        QCOMPARE(settings_file_bytes(), file);
+        return;
+    }
+    QVariantMap expected = before;
+    expected.insert(QStringLiteral("ZVR_Config/ReadFromConnected"), QStringLiteral("No"));
+    expected.insert(QStringLiteral("ZVR_Config/Min"), QStringLiteral("No"));
+    expected.insert(QStringLiteral("ZVR_Config/English"), QStringLiteral("Yes"));
+    QCOMPARE(settings_as_read(), expected);
+    core again(QRect(0, 0, 1300, 800));
+    QVERIFY(again.english);
+    QVERIFY(!again.min_size);
+}
+
 void tst_startup::usb_ids_data()
 {
     QTest::addColumn<QString>("file");
@@ -864,6 +975,10 @@ void tst_startup::russian_texts_data()
     QTest::newRow("file unreadable") << "core" << "Unable to read file \"%1\": %2."
                                      << "Не удалось прочитать файл \"%1\": %2.";
     QTest::newRow("not a regular file") << "core" << "Not a regular file" << "Это не обычный файл";
+    QTest::newRow("settings quotation never closed")
+        << "KSettingsFile"
+        << "Line %1 opens a quotation mark that is never closed, so the rest of the file reads as one value"
+        << "Строка %1 открывает кавычку, которая нигде не закрыта, и весь остаток файла читается как одно значение";
     QTest::newRow("old device name") << "KTarvo" << "deprecated" << "устаревшее";
 }
 
