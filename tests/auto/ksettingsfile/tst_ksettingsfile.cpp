@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "ksettingsfile.h"
 #include "permissionsenforced.h"
+#include "settingsview.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,22 +29,6 @@ bool write_file(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every key of the text as QSettings reads it ("group/key" to value), from a
-// file of a name of its own: QSettings keeps the files it parsed by name.
-QVariantMap read_as_settings(const QByteArray &text)
-{
-    static int count = 0;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("read%1.ini").arg(++count));
-    if (!write_file(path, text))
-        return QVariantMap{{QStringLiteral("not written"), true}};
-    QSettings settings(path, QSettings::IniFormat);
-    QVariantMap values;
-    for (const QString &key : settings.allKeys())
-        values.insert(key, key.isEmpty() ? QVariant() : settings.value(key));
-    return values;
 }
 
 const char password_line[] =
@@ -192,9 +177,9 @@ void tst_KSettingsFile::sets_one_key()
 
     // Read as the program reads it, the file differs from the old one in
     // that key alone: the key was found where the reader finds it.
-    QVariantMap expected = read_as_settings(before);
+    QVariantMap expected = settings_view(before);
     expected.insert(QStringLiteral("ZVR_Config/Min"), QStringLiteral("Yes"));
-    QCOMPARE(read_as_settings(after), expected);
+    QCOMPARE(settings_view(after), expected);
 }
 
 void tst_KSettingsFile::refuses_what_would_read_otherwise_data()
@@ -325,9 +310,9 @@ void tst_KSettingsFile::generated_texts_read_back()
         const QByteArray after = read_file(path);
         const QByteArray shown = before.toPercentEncoding(" ;=[]") + " (" + key.toLatin1() + "=" + value.toLatin1() + ")";
         if (stored) {
-            QVariantMap expected = read_as_settings(before);
+            QVariantMap expected = settings_view(before);
             expected.insert(group + QLatin1Char('/') + key, value);
-            QVERIFY2(read_as_settings(after) == expected, shown.constData());
+            QVERIFY2(settings_view(after) == expected, shown.constData());
             stored_risky += plain ? 0 : 1;
         } else {
             QVERIFY2(!plain, qPrintable(shown + ": " + file.error_string()));

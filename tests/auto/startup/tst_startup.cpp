@@ -5,6 +5,7 @@
 #include "messagehandler.h"
 #include "messageboxanswerer.h"
 #include "runtimefolder.h"
+#include "settingsview.h"
 #include "startrect.h"
 #include "tconfigdialog.h"
 #include "ui_core.h"
@@ -76,7 +77,6 @@ private:
     void write_settings(const QString &text);
     QString read_settings_file() const;
     QByteArray settings_file_bytes() const;
-    QVariantMap settings_as_read() const;
     static void settings_dialog_ok(core *window, MessageBoxAnswerer *boxes, bool read, bool min,
                                    bool english);
     bool copy_program(const QString &folder, bool with_translations);
@@ -130,25 +130,6 @@ QByteArray tst_startup::settings_file_bytes() const
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
-}
-
-// Every key of the settings file as the program reads it at its start.
-QVariantMap tst_startup::settings_as_read() const
-{
-    // A copy of a new name: QSettings keeps what it read of a file by name.
-    static int copies = 0;
-    const QString copy = settings_path() + QStringLiteral(".read%1").arg(++copies);
-    QFile::remove(copy);
-    if (!QFile::copy(settings_path(), copy))
-        return QVariantMap{{QStringLiteral("not copied"), true}};
-    QVariantMap values;
-    {
-        const QSettings settings(copy, QSettings::IniFormat);
-        for (const QString &key : settings.allKeys())
-            values.insert(key, settings.value(key));
-    }
-    QFile::remove(copy);
-    return values;
 }
 
 // The settings dialog run from the window, its boxes set so and OK pressed.
@@ -806,7 +787,7 @@ void tst_startup::hand_edited_settings()
         QFile settings_file(settings_path());
         QVERIFY(settings_file.open(QIODevice::WriteOnly) && settings_file.write(file) == file.size());
     }
-    const QVariantMap before = settings_as_read();
+    const QVariantMap before = settings_view(settings_file_bytes());
     {
         core window(QRect(0, 0, 1300, 800));
         QVERIFY(!window.english);
@@ -844,7 +825,7 @@ void tst_startup::hand_edited_settings()
     expected.insert(QStringLiteral("ZVR_Config/ReadFromConnected"), QStringLiteral("No"));
     expected.insert(QStringLiteral("ZVR_Config/Min"), QStringLiteral("No"));
     expected.insert(QStringLiteral("ZVR_Config/English"), QStringLiteral("Yes"));
-    QCOMPARE(settings_as_read(), expected);
+    QCOMPARE(settings_view(settings_file_bytes()), expected);
     core again(QRect(0, 0, 1300, 800));
     QVERIFY(again.english);
     QVERIFY(!again.min_size);
